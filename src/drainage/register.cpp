@@ -1,0 +1,5 @@
+#include "drainage/register.h"
+
+namespace drainage {
+void registerForms() {}
+}  // namespace drainage

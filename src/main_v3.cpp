@@ -1,0 +1,43 @@
+// Kelvora V3: the splash window comes first; it loads the main window behind itself.
+#include <QApplication>
+#include <QFont>
+
+#include "app/logo.h"
+#include "app/register.h"
+#include "platform/form.h"
+#ifdef KELVORA_HAS_SUPPLY
+#include "supply/register.h"
+#endif
+#ifdef KELVORA_HAS_DRAINAGE
+#include "drainage/register.h"
+#endif
+#ifdef KELVORA_HAS_STORMDB
+#include "stormdb/register.h"
+#endif
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("kelvora"));
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font(QStringLiteral("Noto Sans CJK SC"));
+    font.setPointSizeF(9);
+    QApplication::setFont(font);
+    // Only the main window's exit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    app::registerForms();
+#ifdef KELVORA_HAS_SUPPLY
+    supply::registerForms();
+#endif
+#ifdef KELVORA_HAS_DRAINAGE
+    drainage::registerForms();
+#endif
+#ifdef KELVORA_HAS_STORMDB
+    stormdb::registerForms();
+#endif
+
+    forms::get<app::logo>();
+    const int code = QApplication::exec();
+    forms::destroyAll();
+    return code;
+}

@@ -1,0 +1,560 @@
+#include "platform/controls.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/form.h"
+#include "platform/twips.h"
+
+namespace ui {
+namespace {
+
+int vbButton(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return 1;
+        case Qt::RightButton: return 2;
+        case Qt::MiddleButton: return 4;
+        default: return 0;
+    }
+}
+
+int vbShift(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+// The character code a key press delivers to a KeyPress handler, 0 when it delivers none
+// (arrows, Delete, function keys).
+int keyAsciiOf(const QKeyEvent* e) {
+    if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
+        return e->key() - Qt::Key_A + 1;
+    switch (e->key()) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 0;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        default: break;
+    }
+    return e->text().isEmpty() ? 0 : e->text().at(0).unicode();
+}
+
+// Enter and Esc belong to the window's Default and Cancel buttons when it has them.
+bool windowTakesKey(const QWidget* w, const QKeyEvent* e) {
+    const auto* form = qobject_cast<const Form*>(w->window());
+    if (!form) return false;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return form->defaultButton() != nullptr;
+    if (e->key() == Qt::Key_Escape) return form->cancelButton() != nullptr;
+    return false;
+}
+
+void runIf(const Handler& h) {
+    if (h) h();
+}
+
+}  // namespace
+
+void place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twips::toPx(left), twips::toPx(top), twips::toPx(width), twips::toPx(height));
+}
+int leftTw(const QWidget* w) { return twips::fromPx(w->x()); }
+int topTw(const QWidget* w) { return twips::fromPx(w->y()); }
+int widthTw(const QWidget* w) { return twips::fromPx(w->width()); }
+int heightTw(const QWidget* w) { return twips::fromPx(w->height()); }
+void setLeftTw(QWidget* w, int left) { w->move(twips::toPx(left), w->y()); }
+void setTopTw(QWidget* w, int top) { w->move(w->x(), twips::toPx(top)); }
+void setWidthTw(QWidget* w, int width) { w->resize(twips::toPx(width), w->height()); }
+void setHeightTw(QWidget* w, int height) { w->resize(w->width(), twips::toPx(height)); }
+
+void setForeColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+}
+QColor foreColor(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)) return w->palette().color(QPalette::Text);
+    if (qobject_cast<const QAbstractButton*>(w)) return w->palette().color(QPalette::ButtonText);
+    return w->palette().color(QPalette::WindowText);
+}
+void setBackColor(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+QColor backColor(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)) return w->palette().color(QPalette::Base);
+    return w->palette().color(QPalette::Window);
+}
+void setFont(QWidget* w, const QString& family, double pointSize, bool bold) {
+    QFont f(family);
+    f.setPointSizeF(pointSize);
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+void numericKeyFilter(int& keyAscii) {
+    if (keyAscii == 8) return;
+    if (keyAscii == 46 || (keyAscii >= 48 && keyAscii <= 57)) return;
+    keyAscii = 0;
+}
+
+QString arrayName(const QString& name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
+
+// ---- TextBox ----
+
+TextBox::TextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                 const QString& text)
+    : QLineEdit(parent) {
+    setObjectName(name);
+    place(this, left, top, width, height);
+    QLineEdit::setText(text);
+    connect(this, &QLineEdit::textChanged, this, [this] { runIf(Change); });
+}
+
+void TextBox::selectAllOnFocus() {
+    GotFocus = [this] { selectAllText(); };
+}
+
+void TextBox::numericOnly() { KeyPress = numericKeyFilter; }
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (KeyPress && !windowTakesKey(this, e)) {
+        const int original = keyAsciiOf(e);
+        if (original != 0) {
+            int k = original;
+            KeyPress(k);
+            if (k == 0) {
+                e->accept();
+                return;
+            }
+            if (k != original && k >= 32) {
+                insert(QString(QChar(k)));
+                e->accept();
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+    if (KeyPress && !e->commitString().isEmpty()) {
+        QString kept;
+        for (QChar c : e->commitString()) {
+            int k = c.unicode();
+            KeyPress(k);
+            if (k != 0) kept += QChar(k);
+        }
+        QInputMethodEvent filtered(e->preeditString(), e->attributes());
+        filtered.setCommitString(kept, e->replacementStart(), e->replacementLength());
+        QLineEdit::inputMethodEvent(&filtered);
+        return;
+    }
+    QLineEdit::inputMethodEvent(e);
+}
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    runIf(GotFocus);
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    runIf(LostFocus);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) runIf(Click);
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLineEdit::mouseDoubleClickEvent(e);
+    runIf(DblClick);
+}
+
+// ---- TextArea ----
+
+TextArea::TextArea(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                   const QString& text)
+    : QPlainTextEdit(parent) {
+    setObjectName(name);
+    place(this, left, top, width, height);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setPlainText(text);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { runIf(Change); });
+}
+
+void TextArea::setText(const QString& t) {
+    // The box holds line feeds; CR LF pairs from the designed texts become one line break.
+    QString plain = t;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (plain == toPlainText()) return;
+    setPlainText(plain);
+}
+
+void TextArea::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    runIf(GotFocus);
+}
+
+// ---- Label ----
+
+Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption)
+    : QLabel(caption, parent) {
+    setObjectName(name);
+    place(this, left, top, width, height);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void Label::setCaption(const QString& c) {
+    setText(c);
+    if (autoSize_) adjustSize();
+}
+
+void Label::setAutoSize(bool on) {
+    autoSize_ = on;
+    if (on) adjustSize();
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    if (MouseDown) {
+        MouseDown(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPx(e->position().toPoint().x()),
+                  twips::fromPx(e->position().toPoint().y()));
+        e->accept();
+        return;
+    }
+    QLabel::mousePressEvent(e);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton && Click) {
+        Click();
+        e->accept();
+        return;
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (DblClick) {
+        DblClick();
+        e->accept();
+        return;
+    }
+    QLabel::mouseDoubleClickEvent(e);
+}
+
+// ---- CommandButton ----
+
+CommandButton::CommandButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                             const QString& caption)
+    : QPushButton(caption, parent) {
+    setObjectName(name);
+    place(this, left, top, width, height);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] { runIf(Click); });
+}
+
+void CommandButton::press() { runIf(Click); }
+
+// ---- CheckBox ----
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                   const QString& caption)
+    : QCheckBox(caption, parent) {
+    setObjectName(name);
+    place(this, left, top, width, height);
+    connect(this, &QCheckBox::stateChanged, this, [this] { runIf(Click); });
+}
+
+int CheckBox::value() const {
+    switch (checkState()) {
+        case Qt::Checked: return 1;
+        case Qt::PartiallyChecked: return 2;
+        default: return 0;
+    }
+}
+
+void CheckBox::setValue(int v) {
+    if (v == 2) setTristate(true);
+    setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+}
+
+// ---- OptionButton ----
+
+OptionButton::OptionButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                           const QString& caption)
+    : QRadioButton(caption, parent) {
+    setObjectName(name);
+    place(this, left, top, width, height);
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) runIf(Click);
+    });
+}
+
+void OptionButton::setValue(bool on) {
+    if (on) {
+        setChecked(true);  // toggled(true) runs Click only when it was not selected
+        return;
+    }
+    // An auto-exclusive button refuses to clear itself; clearing from code is allowed here.
+    const bool exclusive = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(exclusive);
+}
+
+void OptionButton::mouseDoubleClickEvent(QMouseEvent* e) {
+    QRadioButton::mouseDoubleClickEvent(e);
+    runIf(DblClick);
+}
+
+// ---- ComboBox ----
+
+ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, int left, int top, int width, int height)
+    : QComboBox(parent) {
+    setObjectName(name);
+    setEditable(style == ComboStyle::DropdownCombo);
+    setMaxVisibleItems(16);
+    place(this, left, top, width, height);
+    connect(this, &QComboBox::activated, this, [this] { runIf(Click); });
+    if (lineEdit()) connect(lineEdit(), &QLineEdit::textEdited, this, [this] { runIf(Change); });
+}
+
+void ComboBox::addItem(const QString& item) {
+    const int before = currentIndex();
+    const QString typed = isEditable() ? currentText() : QString();
+    QComboBox::addItem(item);
+    // Adding never selects: a new list has no position until one is chosen.
+    if (before < 0 && currentIndex() >= 0) {
+        QComboBox::setCurrentIndex(-1);
+        if (isEditable()) setEditText(typed);
+    }
+}
+
+void ComboBox::removeItem(int index) { QComboBox::removeItem(index); }
+
+void ComboBox::clear() {
+    QComboBox::clear();
+    if (isEditable()) setEditText(QString());
+}
+
+void ComboBox::setListIndex(int index) {
+    QComboBox::setCurrentIndex(index);
+    runIf(Click);
+}
+
+QString ComboBox::text() const { return isEditable() ? currentText() : (currentIndex() < 0 ? QString() : currentText()); }
+
+bool ComboBox::setText(const QString& t) {
+    if (isEditable()) {
+        if (currentText() == t) return true;
+        setEditText(t);
+        runIf(Change);
+        return true;
+    }
+    const int i = findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) return false;
+    setListIndex(i);
+    return true;
+}
+
+void ComboBox::userPick(int index) {
+    QComboBox::setCurrentIndex(index);
+    runIf(Click);
+}
+
+void ComboBox::focusInEvent(QFocusEvent* e) {
+    QComboBox::focusInEvent(e);
+    runIf(GotFocus);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* e) {
+    if (KeyPress && !windowTakesKey(this, e)) {
+        int k = keyAsciiOf(e);
+        if (k != 0) {
+            KeyPress(k);
+            if (k == 0) {
+                e->accept();
+                return;
+            }
+        }
+    }
+    // Arrow keys on a closed list pick as a mouse pick does (Qt reports it as activated).
+    QComboBox::keyPressEvent(e);
+}
+
+// ---- ListBox ----
+
+ListBox::ListBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
+    : QListWidget(parent) {
+    setObjectName(name);
+    place(this, left, top, width, height);
+    connect(this, &QListWidget::currentRowChanged, this, [this] {
+        if (!programmatic_) runIf(Click);
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { runIf(DblClick); });
+}
+
+void ListBox::addItem(const QString& item) {
+    programmatic_ = true;
+    const int before = currentRow();
+    QListWidget::addItem(item);
+    if (before < 0) setCurrentRow(-1);
+    programmatic_ = false;
+}
+
+void ListBox::removeItem(int index) {
+    programmatic_ = true;
+    delete takeItem(index);
+    programmatic_ = false;
+}
+
+void ListBox::clear() {
+    programmatic_ = true;
+    QListWidget::clear();
+    programmatic_ = false;
+}
+
+QString ListBox::list(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->text() : QString();
+}
+
+void ListBox::setListIndex(int index) {
+    programmatic_ = true;
+    setCurrentRow(index);
+    programmatic_ = false;
+    runIf(Click);
+}
+
+QString ListBox::text() const { return list(currentRow()); }
+
+// ---- Frame ----
+
+Frame::Frame(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption)
+    : QGroupBox(caption, parent) {
+    setObjectName(name);
+    place(this, left, top, width, height);
+}
+
+void Frame::mousePressEvent(QMouseEvent* e) {
+    if (MouseDown) {
+        MouseDown(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPx(e->position().toPoint().x()),
+                  twips::fromPx(e->position().toPoint().y()));
+        e->accept();
+        return;
+    }
+    QGroupBox::mousePressEvent(e);
+}
+
+// ---- PictureBox ----
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
+    : QFrame(parent) {
+    setObjectName(name);
+    place(this, left, top, width, height);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+}
+
+void PictureBox::setPicture(const QPixmap& p) {
+    picture_ = p;
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+    QFrame::paintEvent(e);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(contentsRect().topLeft(), picture_);
+    }
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
+    QFrame::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton) runIf(Click);
+}
+
+// ---- Line ----
+
+Line::Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2) : QWidget(parent) {
+    setObjectName(name);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setEnds(x1, y1, x2, y2);
+}
+
+void Line::setEnds(int x1, int y1, int x2, int y2) {
+    x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+    const int l = std::min(x1, x2), t = std::min(y1, y2);
+    place(this, l, t, std::abs(x2 - x1) + 15, std::abs(y2 - y1) + 15);
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(color_);
+    const int l = std::min(x1_, x2_), t = std::min(y1_, y2_);
+    p.drawLine(twips::toPx(x1_ - l), twips::toPx(y1_ - t), twips::toPx(x2_ - l), twips::toPx(y2_ - t));
+}
+
+// ---- Timer ----
+
+Timer::Timer(QObject* parent, const QString& name, int intervalMs, bool enabled)
+    : QObject(parent), interval_(intervalMs), enabled_(false) {
+    setObjectName(name);
+    timer_.setInterval(intervalMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { tick(); });
+    setEnabled(enabled);
+}
+
+void Timer::setEnabled(bool on) {
+    enabled_ = on;
+    if (on && interval_ > 0) timer_.start();
+    else timer_.stop();
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = ms;
+    timer_.setInterval(ms);
+    setEnabled(enabled_);
+}
+
+void Timer::tick() {
+    if (enabled_) runIf(OnTimer);
+}
+
+// ---- Grid ----
+
+Grid::Grid(QWidget* parent, const QString& name, int left, int top, int width, int height, int rows, int cols)
+    : QTableWidget(rows, cols, parent) {
+    setObjectName(name);
+    place(this, left, top, width, height);
+    connect(this, &QTableWidget::cellClicked, this, [this] { runIf(Click); });
+    connect(this, &QTableWidget::currentCellChanged, this, [this] {
+        runIf(LeaveCell);
+        runIf(EnterCell);
+    });
+}
+
+QString Grid::textMatrix(int row, int col) const {
+    const QTableWidgetItem* it = item(row, col);
+    return it ? it->text() : QString();
+}
+
+void Grid::setTextMatrix(int row, int col, const QString& t) {
+    QTableWidgetItem* it = item(row, col);
+    if (!it) setItem(row, col, it = new QTableWidgetItem);
+    it->setText(t);
+}
+
+}  // namespace ui

@@ -1,0 +1,303 @@
+#pragma once
+// Controls with the vocabulary and event order the windows are designed in.
+//
+// Event order (one place for it, pinned by the tests): handlers run at once, nested inside the
+// statement that triggers them, and finish before it returns:
+//  - setting a box's text to a different text runs its Change handler;
+//  - setting a list's position, or a pick-only list's text to one of its items, runs its Click handler;
+//  - selecting an option button runs its Click handler only when it was not selected before;
+//  - setting a check box's value to a different value runs its Click handler;
+//  - pressing a button, from code or by the user, runs its Click handler.
+// Geometry is given in twips relative to the parent (client area or frame).
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace ui {
+
+using Handler = std::function<void()>;
+using KeyHandler = std::function<void(int& keyAscii)>;   // set keyAscii to 0 to swallow the key
+using MouseHandler = std::function<void(int button, int shift, int x, int y)>;  // x, y in twips
+
+// Places a widget at a twips rectangle of its parent.
+void place(QWidget* w, int left, int top, int width, int height);
+int leftTw(const QWidget* w);
+int topTw(const QWidget* w);
+int widthTw(const QWidget* w);
+int heightTw(const QWidget* w);
+void setLeftTw(QWidget* w, int left);
+void setTopTw(QWidget* w, int top);
+void setWidthTw(QWidget* w, int width);
+void setHeightTw(QWidget* w, int height);
+
+// Colours and fonts as the designs give them.
+void setForeColor(QWidget* w, const QColor& c);
+QColor foreColor(const QWidget* w);
+void setBackColor(QWidget* w, const QColor& c);
+QColor backColor(const QWidget* w);
+void setFont(QWidget* w, const QString& family, double pointSize, bool bold = false);
+
+// The numeric key filter of the input boxes: Backspace, "." and the digits pass; every other
+// character (minus, comma, letters, blanks, Ctrl+C/V/X, input-method text) is swallowed.
+void numericKeyFilter(int& keyAscii);
+
+// Single-line text box (multi-line boxes are TextArea).
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    TextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+            const QString& text = {});
+    Handler Change, Click, DblClick, GotFocus, LostFocus;
+    KeyHandler KeyPress;
+
+    bool locked() const { return isReadOnly(); }
+    void setLocked(bool on) { setReadOnly(on); }
+    // Convenience for the two most common behaviours.
+    void selectAllOnFocus();
+    void numericOnly();
+    // Types one character as the user would, through KeyPress (used by windows that forward keys).
+    void selectAllText() { setSelection(0, text().length()); }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+// Multi-line text box with a vertical scroll bar; lines wrap at the box's width.
+class TextArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    TextArea(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             const QString& text = {});
+    Handler Change, GotFocus;
+    QString text() const { return toPlainText(); }
+    void setText(const QString& t);
+    bool locked() const { return isReadOnly(); }
+    void setLocked(bool on) { setReadOnly(on); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
+          const QString& caption = {});
+    Handler Click, DblClick;
+    MouseHandler MouseDown;
+    QString caption() const { return text(); }
+    void setCaption(const QString& c);
+    // A label that sizes itself to its text whenever the text changes.
+    void setAutoSize(bool on);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool autoSize_ = false;
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                  const QString& caption);
+    Handler Click;
+    // Presses the button from code: its Click handler runs at once.
+    void press();
+    QString caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+};
+
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    CheckBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             const QString& caption = {});
+    Handler Click;
+    int value() const;          // 0 unchecked, 1 checked, 2 greyed
+    void setValue(int v);       // runs Click when the value changes
+};
+
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    OptionButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                 const QString& caption = {});
+    Handler Click, DblClick;
+    bool value() const { return isChecked(); }
+    // Selecting runs Click only when the option was not selected before; clearing runs nothing.
+    void setValue(bool on);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+enum class ComboStyle { DropdownCombo, DropdownList };
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    ComboBox(QWidget* parent, const QString& name, ComboStyle style, int left, int top, int width,
+             int height = 300);
+    Handler Click, Change, DblClick, GotFocus;
+    KeyHandler KeyPress;
+
+    void addItem(const QString& item);
+    void removeItem(int index);
+    void clear();
+    int listCount() const { return count(); }
+    QString list(int index) const { return itemText(index); }
+    int listIndex() const { return currentIndex(); }
+    // Selects a position (−1 for none) and runs Click.
+    void setListIndex(int index);
+    QString text() const;
+    // Pick-only list: selects the item with exactly this text (first match) and runs Click; a text that
+    // is not an item changes nothing and returns false. Editable list: sets the typed text (Change runs
+    // when it differs).
+    bool setText(const QString& t);
+    // What a user's pick from the drop-down does (tests and keyboard use).
+    void userPick(int index);
+    bool pickOnly() const { return !isEditable(); }
+
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
+    Handler Click, DblClick;
+    void addItem(const QString& item);
+    void removeItem(int index);
+    void clear();
+    int listCount() const { return count(); }
+    QString list(int index) const;
+    int listIndex() const { return currentRow(); }
+    void setListIndex(int index);   // runs Click
+    QString text() const;
+
+private:
+    bool programmatic_ = false;
+};
+
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    Frame(QWidget* parent, const QString& name, int left, int top, int width, int height,
+          const QString& caption = {});
+    MouseHandler MouseDown;
+    QString caption() const { return title(); }
+    void setCaption(const QString& c) { setTitle(c); }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A box that can show a picture and hold other controls.
+class PictureBox : public QFrame {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
+    Handler Click;
+    void setPicture(const QPixmap& p);
+    const QPixmap& picture() const { return picture_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A straight line from (x1, y1) to (x2, y2), twips in the parent.
+class Line : public QWidget {
+    Q_OBJECT
+public:
+    Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
+    void setEnds(int x1, int y1, int x2, int y2);
+    void setColor(const QColor& c) { color_ = c; update(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    int x1_, y1_, x2_, y2_;
+    QColor color_ = Qt::black;
+};
+
+// Fires Timer every interval while enabled, on the UI thread.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    Timer(QObject* parent, const QString& name, int intervalMs, bool enabled);
+    Handler OnTimer;  // the tick handler
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    // Runs one tick now (tests drive timers this way instead of waiting).
+    void tick();
+
+private:
+    QTimer timer_;
+    int interval_;
+    bool enabled_;
+};
+
+// A grid of text cells with a fixed header row.
+class Grid : public QTableWidget {
+    Q_OBJECT
+public:
+    Grid(QWidget* parent, const QString& name, int left, int top, int width, int height, int rows, int cols);
+    Handler Click, EnterCell, LeaveCell;
+    QString textMatrix(int row, int col) const;
+    void setTextMatrix(int row, int col, const QString& t);
+};
+
+// A control array: controls of one kind indexed from 0.
+template <class T>
+class ControlArray {
+public:
+    T& operator[](int i) { return *items_.at(static_cast<std::size_t>(i)); }
+    const T& operator[](int i) const { return *items_.at(static_cast<std::size_t>(i)); }
+    int size() const { return static_cast<int>(items_.size()); }
+    T& add(std::unique_ptr<T> c) {
+        items_.push_back(std::move(c));
+        return *items_.back();
+    }
+    auto begin() { return items_.begin(); }
+    auto end() { return items_.end(); }
+
+private:
+    std::vector<std::unique_ptr<T>> items_;
+};
+
+// The object name of element i of a control array ("Text3(5)").
+QString arrayName(const QString& name, int index);
+
+}  // namespace ui

@@ -1,0 +1,147 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace dialogs {
+namespace {
+
+// Turns the designed filter "(*.txt)|*.txt|(*.dat)|*.dat" into Qt's "(*.txt);;(*.dat)" form.
+QStringList qtFilters(const QString& filter) {
+    QStringList out;
+    const QStringList parts = filter.split('|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString desc = parts[i];
+        const QString pattern = parts[i + 1];
+        if (!desc.contains(pattern)) desc += " (" + QString(pattern).replace(';', ' ') + ")";
+        out << desc;
+    }
+    return out;
+}
+
+class QtService final : public Service {
+public:
+    int msgBox(const QString& prompt, int style, const QString& title) override {
+        QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(title);
+        box.setText(prompt);
+        switch (style & 0x70) {
+            case vb::Critical: box.setIcon(QMessageBox::Critical); break;
+            case vb::Question: box.setIcon(QMessageBox::Question); break;
+            case vb::Exclamation: box.setIcon(QMessageBox::Warning); break;
+            case vb::Information: box.setIcon(QMessageBox::Information); break;
+            default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        struct B { QMessageBox::StandardButton qt; int answer; QString text; };
+        std::vector<B> buttons;
+        const QString ok = QStringLiteral("确定"), cancel = QStringLiteral("取消");
+        switch (style & 0x7) {
+            case vb::OKCancel: buttons = {{QMessageBox::Ok, vb::OK, ok}, {QMessageBox::Cancel, vb::Cancel, cancel}}; break;
+            case vb::AbortRetryIgnore:
+                buttons = {{QMessageBox::Abort, vb::Abort, QStringLiteral("中止")},
+                           {QMessageBox::Retry, vb::Retry, QStringLiteral("重试")},
+                           {QMessageBox::Ignore, vb::Ignore, QStringLiteral("忽略")}};
+                break;
+            case vb::YesNoCancel:
+                buttons = {{QMessageBox::Yes, vb::Yes, QStringLiteral("是")},
+                           {QMessageBox::No, vb::No, QStringLiteral("否")},
+                           {QMessageBox::Cancel, vb::Cancel, cancel}};
+                break;
+            case vb::YesNo:
+                buttons = {{QMessageBox::Yes, vb::Yes, QStringLiteral("是")}, {QMessageBox::No, vb::No, QStringLiteral("否")}};
+                break;
+            case vb::RetryCancel:
+                buttons = {{QMessageBox::Retry, vb::Retry, QStringLiteral("重试")}, {QMessageBox::Cancel, vb::Cancel, cancel}};
+                break;
+            default: buttons = {{QMessageBox::Ok, vb::OK, ok}}; break;
+        }
+        for (const B& b : buttons) box.addButton(b.qt)->setText(b.text);
+        const int def = (style & 0x300) >> 8;
+        if (def < static_cast<int>(buttons.size())) box.setDefaultButton(buttons[def].qt);
+        // Esc answers Cancel where there is one, else the only button.
+        for (const B& b : buttons)
+            if (b.answer == vb::Cancel || buttons.size() == 1) box.setEscapeButton(b.qt);
+        box.exec();
+        for (const B& b : buttons)
+            if (box.clickedButton() == box.button(b.qt)) return b.answer;
+        return buttons.size() == 1 ? buttons[0].answer : vb::Cancel;
+    }
+
+    std::optional<QString> saveFileDialog(const FileDialogOptions& o) override {
+        QFileDialog dlg(QApplication::activeWindow(), o.title, o.initialFolder);
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setNameFilters(qtFilters(o.filter));
+        selectFilter(dlg, o);
+        if (!o.fileName.isEmpty()) dlg.selectFile(o.fileName);
+        dlg.setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+        return dlg.selectedFiles().first();
+    }
+
+    std::optional<QString> openFileDialog(const FileDialogOptions& o) override {
+        QFileDialog dlg(QApplication::activeWindow(), o.title, o.initialFolder);
+        dlg.setAcceptMode(QFileDialog::AcceptOpen);
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        dlg.setNameFilters(qtFilters(o.filter));
+        selectFilter(dlg, o);
+        if (!o.fileName.isEmpty()) dlg.selectFile(o.fileName);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+        return dlg.selectedFiles().first();
+    }
+
+    bool startProgram(const QString& executable, const QStringList& arguments) override {
+        return QProcess::startDetached(executable, arguments);
+    }
+
+    void endProgram() override {
+        // Ends the event loop; main() returns and every window goes with the process.
+        QCoreApplication::exit(0);
+    }
+
+private:
+    static void selectFilter(QFileDialog& dlg, const FileDialogOptions& o) {
+        const QStringList f = qtFilters(o.filter);
+        if (o.filterIndex >= 1 && o.filterIndex <= f.size()) dlg.selectNameFilter(f[o.filterIndex - 1]);
+    }
+};
+
+std::unique_ptr<Service>& current() {
+    static std::unique_ptr<Service> s = std::make_unique<QtService>();
+    return s;
+}
+
+}  // namespace
+
+Service& service() { return *current(); }
+
+void install(std::unique_ptr<Service> replacement) {
+    current() = replacement ? std::move(replacement) : std::make_unique<QtService>();
+}
+
+int msgBox(const QString& prompt, int style, const QString& title) { return service().msgBox(prompt, style, title); }
+std::optional<QString> saveFileDialog(const FileDialogOptions& o) { return service().saveFileDialog(o); }
+std::optional<QString> openFileDialog(const FileDialogOptions& o) { return service().openFileDialog(o); }
+void endProgram() { service().endProgram(); }
+
+QStringList programCandidates(Program program) {
+    if (program == Program::Calculator)
+        return {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "qalculate-qt", "xcalc"};
+    return {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad", "leafpad"};
+}
+
+bool startProgram(Program program) {
+    for (const QString& name : programCandidates(program)) {
+        const QString path = QStandardPaths::findExecutable(name);
+        if (!path.isEmpty() && service().startProgram(path, {})) return true;
+    }
+    msgBox(program == Program::Calculator ? QStringLiteral("未能启动计算器：本机未找到可用的计算器程序。")
+                                          : QStringLiteral("未能启动记事本：本机未找到可用的文本编辑器。"),
+           vb::OKOnly | vb::Exclamation, QStringLiteral("提示"));
+    return false;
+}
+
+}  // namespace dialogs

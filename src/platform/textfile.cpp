@@ -1,0 +1,107 @@
+#include "platform/textfile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <cerrno>
+#include <iconv.h>
+
+namespace textfile {
+namespace {
+
+// Converts bytes between two encodings with the C library's iconv; nothing on invalid input.
+std::optional<QByteArray> convert(const QByteArray& in, const char* to, const char* from) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    QByteArray out;
+    out.resize(in.size() * 4 + 16);
+    char* src = const_cast<char*>(in.constData());
+    size_t srcLeft = static_cast<size_t>(in.size());
+    char* dst = out.data();
+    size_t dstLeft = static_cast<size_t>(out.size());
+    bool ok = true;
+    while (srcLeft > 0) {
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) {
+                const auto used = dst - out.data();
+                out.resize(out.size() * 2);
+                dst = out.data() + used;
+                dstLeft = static_cast<size_t>(out.size() - used);
+                continue;
+            }
+            ok = false;
+            break;
+        }
+    }
+    const auto used = dst - out.data();
+    iconv_close(cd);
+    if (!ok) return std::nullopt;
+    out.resize(used);
+    return out;
+}
+
+}  // namespace
+
+QByteArray encodeWindowsText(const QString& text) {
+    QString t = text;
+    t.replace("\r\n", "\n");
+    t.replace('\r', '\n');
+    t.replace("\n", "\r\n");
+    const QByteArray utf8 = t.toUtf8();
+    // GB18030 covers every Unicode character, so the conversion cannot fail on valid text.
+    return convert(utf8, "GB18030", "UTF-8").value_or(utf8);
+}
+
+QString decodeText(const QByteArray& bytes) {
+    QString s;
+    if (const auto u = convert(bytes, "UTF-8", "UTF-8")) s = QString::fromUtf8(*u);
+    else if (const auto g = convert(bytes, "UTF-8", "GB18030")) s = QString::fromUtf8(*g);
+    else s = QString::fromLatin1(bytes);
+    s.replace("\r\n", "\n");
+    return s;
+}
+
+WriteResult writeWindowsText(const QString& path, const QString& text) {
+    QFileInfo info(path);
+    if (info.exists() && !info.isWritable()) {
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    }
+    // Written to a temporary file and renamed over the target, so a failure never leaves half a file.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
+    const QByteArray bytes = encodeWindowsText(text);
+    if (file.write(bytes) != bytes.size()) {
+        const QString err = file.errorString();
+        file.cancelWriting();
+        return {false, err};
+    }
+    if (!file.commit()) return {false, file.errorString()};
+    return {true, {}};
+}
+
+std::optional<QString> readText(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return decodeText(f.readAll());
+}
+
+QString dataFolder() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    if (dir.isEmpty()) dir = QDir::homePath() + "/.local/share/kelvora";
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString dataPath(const QString& windowsPath) {
+    QString name = windowsPath;
+    name.replace('\\', '/');
+    name = name.section('/', -1);  // only the file name: the design's folder is always the root of c:
+    return dataFolder() + "/" + name;
+}
+
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
+
+}  // namespace textfile

@@ -1,0 +1,5 @@
+#include "stormdb/register.h"
+
+namespace stormdb {
+void registerForms() {}
+}  // namespace stormdb

@@ -1,0 +1,1 @@
+list(APPEND SUPPLY_SOURCES fixtures_register.cpp)

@@ -1,0 +1,1 @@
+list(APPEND SUPPLY_SOURCES heat_inlet_register.cpp)

@@ -1,0 +1,5 @@
+#include "supply/register.h"
+
+namespace supply {
+void registerHeatInletForms() {}
+}  // namespace supply

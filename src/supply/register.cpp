@@ -1,0 +1,8 @@
+#include "supply/register.h"
+
+namespace supply {
+void registerForms() {
+    registerFixtureForms();
+    registerHeatInletForms();
+}
+}  // namespace supply

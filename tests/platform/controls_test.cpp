@@ -1,0 +1,218 @@
+// The event order and input habits every window relies on.
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+#include "fixture.h"
+#include "platform/form.h"
+
+namespace {
+using namespace testing_support;
+
+// A small window with one of each control, recording which handlers ran.
+class Probe : public ui::Form {
+public:
+    static constexpr const char* kName = "Probe";
+    Probe() : ui::Form(kName, "Probe", 6000, 3000) {
+        Text1.Change = [this] { log << "Text1_Change"; };
+        Combo1.Click = [this] { log << "Combo1_Click:" + QString::number(Combo1.listIndex()); };
+        Combo2.Change = [this] { log << "Combo2_Change"; };
+        Option1.Click = [this] { log << "Option1_Click"; };
+        Option2.Click = [this] { log << "Option2_Click"; };
+        Check1.Click = [this] { log << "Check1_Click:" + QString::number(Check1.value()); };
+        Command1.Click = [this] { log << "Command1_Click"; };
+        Command2.Click = [this] { log << "Command2_Click"; };
+        Command3.Click = [this] { log << "Command3_Click"; };
+        List1.Click = [this] { log << "List1_Click:" + QString::number(List1.listIndex()); };
+        for (const char* s : {"a", "b", "c"}) {
+            Combo1.addItem(s);
+            Combo2.addItem(s);
+            List1.addItem(s);
+        }
+        Text2.selectAllOnFocus();
+        Text2.numericOnly();
+        setDefaultButton(&Command1);
+        setCancelButton(&Command2);
+    }
+    QStringList log;
+    ui::TextBox Text1{client(), "Text1", 100, 100, 1200, 300, "0"};
+    ui::TextBox Text2{client(), "Text2", 100, 500, 1200, 300, "0"};
+    ui::ComboBox Combo1{client(), "Combo1", ui::ComboStyle::DropdownList, 1500, 100, 1200};
+    ui::ComboBox Combo2{client(), "Combo2", ui::ComboStyle::DropdownCombo, 1500, 500, 1200};
+    ui::OptionButton Option1{client(), "Option1", 3000, 100, 1000, 300, "one"};
+    ui::OptionButton Option2{client(), "Option2", 3000, 500, 1000, 300, "two"};
+    ui::CheckBox Check1{client(), "Check1", 3000, 900, 1000, 300, "flag"};
+    ui::ListBox List1{client(), "List1", 4200, 100, 1200, 1000};
+    ui::CommandButton Command1{client(), "Command1", 100, 2000, 900, 375, "计算"};
+    ui::CommandButton Command3{client(), "Command3", 1100, 2000, 900, 375, "other"};
+    // Outside the visible client area: reachable only by Esc.
+    ui::CommandButton Command2{client(), "Command2", 4500, 4500, 900, 375, "返回"};
+};
+
+class EventOrder : public WindowTest {};
+
+TEST_F(EventOrder, CodeTriggersHandlersAtOnce) {
+    struct Step {
+        const char* what;
+        std::function<void(Probe&)> act;
+        QStringList expected;
+    };
+    const std::vector<Step> steps = {
+        {"text to a different text", [](Probe& p) { p.Text1.setText("5"); }, {"Text1_Change"}},
+        {"text to the same text", [](Probe& p) { p.Text1.setText("5"); }, {}},
+        {"list position", [](Probe& p) { p.Combo1.setListIndex(2); }, {"Combo1_Click:2"}},
+        {"same list position again", [](Probe& p) { p.Combo1.setListIndex(2); }, {"Combo1_Click:2"}},
+        {"pick-only list text that is an item", [](Probe& p) { p.Combo1.setText("b"); }, {"Combo1_Click:1"}},
+        {"pick-only list text that is no item", [](Probe& p) { EXPECT_FALSE(p.Combo1.setText("zz")); }, {}},
+        {"editable list text", [](Probe& p) { p.Combo2.setText("typed"); }, {"Combo2_Change"}},
+        {"editable list position", [](Probe& p) { p.Combo2.setListIndex(0); }, {}},
+        {"option not selected before", [](Probe& p) { p.Option1.setValue(true); }, {"Option1_Click"}},
+        {"option already selected", [](Probe& p) { p.Option1.setValue(true); }, {}},
+        {"other option of the group", [](Probe& p) { p.Option2.setValue(true); }, {"Option2_Click"}},
+        {"check box to a new value", [](Probe& p) { p.Check1.setValue(1); }, {"Check1_Click:1"}},
+        {"check box to the same value", [](Probe& p) { p.Check1.setValue(1); }, {}},
+        {"button pressed from code", [](Probe& p) { p.Command3.press(); }, {"Command3_Click"}},
+        {"list box position", [](Probe& p) { p.List1.setListIndex(1); }, {"List1_Click:1"}},
+    };
+    Probe& p = forms::get<Probe>();
+    for (const auto& s : steps) {
+        p.log.clear();
+        s.act(p);
+        EXPECT_EQ(p.log, s.expected) << s.what;
+    }
+    EXPECT_FALSE(p.Option1.value()) << "selecting Option2 clears Option1";
+    EXPECT_EQ(p.Combo2.text(), "a");
+}
+
+TEST_F(EventOrder, AddingItemsSelectsNothing) {
+    Probe& p = forms::get<Probe>();
+    EXPECT_EQ(p.Combo1.listIndex(), -1);
+    EXPECT_EQ(p.Combo1.text(), "");
+    EXPECT_EQ(p.List1.listIndex(), -1);
+    p.Combo1.clear();
+    p.Combo1.addItem("x");
+    EXPECT_EQ(p.Combo1.listIndex(), -1);
+}
+
+TEST_F(EventOrder, UserActionsRunTheSameHandlers) {
+    Probe& p = forms::get<Probe>();
+    p.show();
+    click(p.Command3);
+    click(p.Option2);
+    click(p.Check1);
+    pick(p.Combo1, 1);
+    EXPECT_EQ(p.log, (QStringList{"Command3_Click", "Option2_Click", "Check1_Click:1", "Combo1_Click:1"}));
+}
+
+class InputHabits : public WindowTest {};
+
+TEST_F(InputHabits, NumericFilterPassesDigitsPointAndBackspaceOnly) {
+    Probe& p = forms::get<Probe>();
+    struct Case {
+        const char* typed;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"12.5", "12.5"}, {"-3", "3"}, {"1e5", "15"}, {"1,5", "15"}, {"1.2.3", "1.2.3"}, {"a b", ""}, {".", "."},
+    };
+    for (const auto& c : cases) {
+        retype(p.Text2, "");
+        QTest::keyClicks(&p.Text2, c.typed);
+        EXPECT_EQ(p.Text2.text(), c.result) << c.typed;
+    }
+    retype(p.Text2, "123");
+    QTest::keyClick(&p.Text2, Qt::Key_Backspace);
+    EXPECT_EQ(p.Text2.text(), "12");
+}
+
+TEST_F(InputHabits, CtrlVIsSwallowedInANumericBox) {
+    Probe& p = forms::get<Probe>();
+    QApplication::clipboard()->setText("abc");
+    retype(p.Text2, "7");
+    QTest::keyClick(&p.Text2, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(p.Text2.text(), "7");
+    // The unfiltered box pastes as usual.
+    retype(p.Text1, "7");
+    QTest::keyClick(&p.Text1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(p.Text1.text(), "7abc");
+}
+
+TEST_F(InputHabits, FocusSelectsAllSoTypingReplaces) {
+    Probe& p = forms::get<Probe>();
+    focus(p.Text1);
+    focus(p.Text2);  // holds "0"
+    EXPECT_EQ(p.Text2.selectedText(), "0");
+    QTest::keyClicks(&p.Text2, "5");
+    EXPECT_EQ(p.Text2.text(), "5");
+}
+
+TEST_F(InputHabits, EnterPressesDefaultEscPressesOffscreenCancel) {
+    Probe& p = forms::get<Probe>();
+    focus(p.Text1);
+    pressEnter(p);
+    pressEsc(p);
+    focus(p.Text2);  // Enter and Esc reach the buttons past the numeric filter too
+    pressEnter(p);
+    pressEsc(p);
+    EXPECT_EQ(p.log, (QStringList{"Command1_Click", "Command2_Click", "Command1_Click", "Command2_Click"}));
+    // A focused button takes Enter itself.
+    p.log.clear();
+    focus(p.Command3);
+    pressEnter(p);
+    EXPECT_EQ(p.log, QStringList{"Command3_Click"});
+    // A disabled Default button is not pressed.
+    p.log.clear();
+    p.Command1.setEnabled(false);
+    focus(p.Text1);
+    pressEnter(p);
+    EXPECT_TRUE(p.log.isEmpty());
+}
+
+class Registry : public WindowTest {};
+
+TEST_F(Registry, OneInstanceLoadedOnFirstReferenceAndFreshAfterUnload) {
+    Probe& a = forms::get<Probe>();
+    EXPECT_EQ(&a, &forms::get<Probe>());
+    EXPECT_TRUE(a.loaded());
+    EXPECT_FALSE(a.isVisible()) << "created hidden";
+    a.Text1.setText("changed");
+    EXPECT_TRUE(a.unload());
+    EXPECT_EQ(forms::find<Probe>(), nullptr);
+    processEvents();
+    EXPECT_EQ(forms::get<Probe>().Text1.text(), "0");
+}
+
+TEST_F(Registry, ByNameUsesTheRegisteredFactory) {
+    EXPECT_EQ(forms::byName("NoSuchWindow"), nullptr);
+    forms::registerFactory("Probe", [] { return new Probe; });
+    ui::Form* f = forms::byName("Probe");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f, &forms::get<Probe>());
+}
+
+// A window whose unload can be refused.
+class Guarded : public ui::Form {
+public:
+    static constexpr const char* kName = "Guarded";
+    Guarded() : ui::Form(kName, "Guarded", 3000, 2000) {}
+    void Form_Unload(int& cancel) override {
+        ++unloadCalls;
+        cancel = refuse ? 1 : 0;
+    }
+    bool refuse = true;
+    int unloadCalls = 0;
+};
+
+TEST_F(Registry, CloseBoxRunsUnloadWhichMayCancel) {
+    Guarded& g = forms::get<Guarded>();
+    g.show();
+    g.close();
+    EXPECT_EQ(g.unloadCalls, 1);
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(forms::find<Guarded>(), &g);
+    g.refuse = false;
+    g.close();
+    EXPECT_EQ(forms::find<Guarded>(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "fixture.h"
+#include "platform/textfile.h"
+
+namespace {
+using namespace testing_support;
+
+TEST(TextFile, WritesGb18030WithCrLf) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.txt");
+    ASSERT_TRUE(textfile::writeWindowsText(path, QString::fromUtf8("给水\n第二行\r\nA")).ok);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    // 给 = B8 F8, 水 = CB AE, 第 = B5 DA, 二 = B6 FE, 行 = D0 D0 in GB18030.
+    EXPECT_EQ(f.readAll(), QByteArray::fromHex("b8f8cbae0d0ab5dab6fed0d00d0a41"));
+}
+
+TEST(TextFile, ReadsBothEncodings) {
+    EXPECT_EQ(textfile::decodeText(QByteArray::fromHex("b8f8cbae0d0a41")), QString::fromUtf8("给水\nA"));
+    EXPECT_EQ(textfile::decodeText(QString::fromUtf8("给水\r\nA").toUtf8()), QString::fromUtf8("给水\nA"));
+}
+
+TEST(TextFile, FailedWriteIsReportedAndLeavesNoFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing-folder/out.txt");
+    const auto r = textfile::writeWindowsText(path, "x");
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(r.error.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(TextFile, ReadOnlyFileIsMadeWritableAndReplaced) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ro.txt");
+    ASSERT_TRUE(textfile::writeWindowsText(path, "old").ok);
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    ASSERT_TRUE(textfile::writeWindowsText(path, "new").ok);
+    EXPECT_EQ(textfile::readText(path).value_or(""), "new");
+}
+
+TEST(TextFile, FixedRootPathsGoToTheDataFolder) {
+    const QString p = textfile::dataPath("c:\\storm_in_temp.txt");
+    EXPECT_TRUE(p.endsWith("/storm_in_temp.txt"));
+    EXPECT_TRUE(p.startsWith(textfile::dataFolder()));
+    EXPECT_TRUE(QDir(textfile::dataFolder()).exists());
+    EXPECT_FALSE(p.contains("c:"));
+}
+
+class StartProgram : public WindowTest {};
+
+TEST_F(StartProgram, ReportsWhenNothingCanBeStarted) {
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", "/nonexistent");
+    EXPECT_FALSE(dialogs::startProgram(dialogs::Program::Calculator));
+    qputenv("PATH", oldPath);
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_TRUE(dlg().messages[0].prompt.contains(QString::fromUtf8("计算器")));
+    EXPECT_TRUE(dlg().startedPrograms.isEmpty());
+}
+
+TEST_F(StartProgram, StartsTheFirstCandidateOnThePath) {
+    QTemporaryDir dir;
+    const QString fake = dir.filePath(dialogs::programCandidates(dialogs::Program::TextEditor).at(1));
+    QFile f(fake);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n");
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", dir.path().toUtf8());
+    EXPECT_TRUE(dialogs::startProgram(dialogs::Program::TextEditor));
+    qputenv("PATH", oldPath);
+    EXPECT_EQ(dlg().startedPrograms, QStringList{fake});
+    EXPECT_TRUE(dlg().messages.empty());
+}
+
+}  // namespace

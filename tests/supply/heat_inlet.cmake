@@ -1,0 +1,1 @@
+# list(APPEND SUPPLY_TEST_SOURCES ...)

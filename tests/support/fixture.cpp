@@ -1,0 +1,111 @@
+#include "fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace testing_support {
+namespace {
+ScriptedDialogs* g_script = nullptr;
+
+int defaultAnswer(int style) {
+    const int def = (style & 0x300) >> 8;
+    static const int table[6][3] = {{vb::OK, vb::OK, vb::OK},          {vb::OK, vb::Cancel, vb::Cancel},
+                                    {vb::Abort, vb::Retry, vb::Ignore}, {vb::Yes, vb::No, vb::Cancel},
+                                    {vb::Yes, vb::No, vb::No},          {vb::Retry, vb::Cancel, vb::Cancel}};
+    return table[style & 0x7][def < 3 ? def : 0];
+}
+}  // namespace
+
+int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title) {
+    messages.push_back({prompt, style, title});
+    if (answers.empty()) return defaultAnswer(style);
+    const int a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+std::optional<QString> ScriptedDialogs::saveFileDialog(const dialogs::FileDialogOptions& options) {
+    fileDialogs.push_back({true, options});
+    if (paths.empty()) return std::nullopt;
+    auto p = paths.front();
+    paths.pop_front();
+    return p;
+}
+
+std::optional<QString> ScriptedDialogs::openFileDialog(const dialogs::FileDialogOptions& options) {
+    fileDialogs.push_back({false, options});
+    if (paths.empty()) return std::nullopt;
+    auto p = paths.front();
+    paths.pop_front();
+    return p;
+}
+
+bool ScriptedDialogs::startProgram(const QString& executable, const QStringList& arguments) {
+    startedPrograms << (executable + (arguments.isEmpty() ? QString() : " " + arguments.join(' ')));
+    return programsStart;
+}
+
+ScriptedDialogs& dialogsScript() { return *g_script; }
+
+void WindowTest::SetUp() {
+    auto s = std::make_unique<ScriptedDialogs>();
+    g_script = s.get();
+    dialogs::install(std::move(s));
+}
+
+void WindowTest::TearDown() {
+    forms::destroyAll();
+    processEvents();
+}
+
+void focus(QWidget& w) {
+    QWidget* win = w.window();
+    if (!win->isVisible()) {
+        if (auto* f = qobject_cast<ui::Form*>(win)) f->show();
+        else win->show();
+    }
+    win->activateWindow();
+    QApplication::setActiveWindow(win);
+    w.setFocus(Qt::TabFocusReason);
+    processEvents();
+}
+
+void typeInto(ui::TextBox& box, const QString& text) {
+    focus(box);
+    QTest::keyClicks(&box, text);
+}
+
+void retype(ui::TextBox& box, const QString& text) {
+    focus(box);
+    box.selectAll();
+    if (text.isEmpty()) QTest::keyClick(&box, Qt::Key_Delete);
+    else QTest::keyClicks(&box, text);
+}
+
+namespace {
+QWidget* keyTarget(QWidget& w) {
+    QWidget* f = QApplication::focusWidget();
+    if (f && f->window() == w.window()) return f;
+    return &w;
+}
+}  // namespace
+
+void pressEnter(QWidget& w) { QTest::keyClick(keyTarget(w), Qt::Key_Return); }
+void pressEsc(QWidget& w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); }
+
+void click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }
+void doubleClick(QWidget& w) { QTest::mouseDClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }
+
+void pick(ui::ComboBox& list, int index) { list.userPick(index); }
+void pick(ui::ComboBox& list, const QString& text) {
+    const int i = list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(i, 0) << "no item " << text.toStdString() << " in " << list.objectName().toStdString();
+    list.userPick(i);
+}
+
+void processEvents() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace testing_support

@@ -1,0 +1,86 @@
+#pragma once
+// The shared test fixture: one offscreen QApplication, a scripted dialog service that records every
+// message box and answers from a queue, helpers that drive windows as a user does, and a reset that
+// destroys every window between tests.
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <ostream>
+#include <optional>
+#include <vector>
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "platform/form.h"
+
+// Readable QString values in assertion failures.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join("|").toStdString() << ']'; }
+
+namespace testing_support {
+
+struct ShownMessage {
+    QString prompt;
+    int style = 0;
+    QString title;
+};
+
+struct FileDialogCall {
+    bool save = true;
+    dialogs::FileDialogOptions options;
+};
+
+// Records what the windows ask of the desktop and answers from queues.
+class ScriptedDialogs final : public dialogs::Service {
+public:
+    int msgBox(const QString& prompt, int style, const QString& title) override;
+    std::optional<QString> saveFileDialog(const dialogs::FileDialogOptions& options) override;
+    std::optional<QString> openFileDialog(const dialogs::FileDialogOptions& options) override;
+    bool startProgram(const QString& executable, const QStringList& arguments) override;
+    void endProgram() override { ended = true; }
+
+    // Answers for the next message boxes; when the queue is empty a box answers its default button.
+    std::deque<int> answers;
+    // Paths for the next file dialogs; std::nullopt answers Cancel; empty queue answers Cancel.
+    std::deque<std::optional<QString>> paths;
+    bool programsStart = true;
+
+    std::vector<ShownMessage> messages;
+    std::vector<FileDialogCall> fileDialogs;
+    QStringList startedPrograms;
+    bool ended = false;
+};
+
+// The scripted service installed for the running test.
+ScriptedDialogs& dialogsScript();
+
+// Base fixture for window tests: fresh dialog script before, every window destroyed after.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    ScriptedDialogs& dlg() { return dialogsScript(); }
+};
+
+// Gives the box the keyboard focus as Tab would (its window is shown and activated first).
+void focus(QWidget& w);
+// Focuses the box (select-all runs) and types the text key by key, so key filters run.
+void typeInto(ui::TextBox& box, const QString& text);
+// Replaces the box's text as a user does: focus, select all, type.
+void retype(ui::TextBox& box, const QString& text);
+// Presses Enter or Esc in the window's focused control (or the window itself).
+void pressEnter(QWidget& w);
+void pressEsc(QWidget& w);
+// A mouse click on a button/control, as the user does.
+void click(QWidget& w);
+void doubleClick(QWidget& w);
+// Chooses an item of a pick list as the user does.
+void pick(ui::ComboBox& list, int index);
+void pick(ui::ComboBox& list, const QString& text);
+// Lets queued events (deferred deletes, timers due now) run.
+void processEvents();
+
+}  // namespace testing_support
