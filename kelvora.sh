@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs what is missing on a Debian 12 machine, builds Kelvora, and then either starts Kelvora V3
+# ("./kelvora.sh run") or runs every test ("./kelvora.sh test").
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev libgtest-dev fonts-noto-cjk)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+mode=${1:-run}
+build=${KELVORA_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KELVORA_CMAKE_ARGS:-}
+cmake --build "$build" -j"$(nproc)"
+
+case "$mode" in
+  run) exec "$build/kelvora3" ;;
+  test) QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ;;
+  *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
+esac
