@@ -39,8 +39,10 @@ QPixmap CAIDAN::eggPicture() {
         const double t = deg * M_PI / 180;
         const double x = 92 * std::sin(t) * (1 + 0.08 * std::cos(t));
         const double y = -118 * std::cos(t);
-        if (deg == 0) egg.moveTo(c + QPointF(x, y));
-        else egg.lineTo(c + QPointF(x, y));
+        if (deg == 0)
+            egg.moveTo(c + QPointF(x, y));
+        else
+            egg.lineTo(c + QPointF(x, y));
     }
     QRadialGradient shell(QPointF(130, 140), 150);
     shell.setColorAt(0, QColor(255, 120, 120));

@@ -9,17 +9,17 @@ namespace app {
 
 class CAIDAN : public ui::Form {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kName = "CAIDAN";
     CAIDAN();
 
     // The 320 × 320 picture: a decorated egg-shell ornament, drawn here.
     static QPixmap eggPicture();
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     QPixmap picture_;
 };
 

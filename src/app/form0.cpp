@@ -17,7 +17,9 @@ namespace {
 
 const QString kCheckTitle = QStringLiteral("确认数据正确性");
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
+}
 
 const PipeMaterial* materialNamed(const QString& name) {
     for (const PipeMaterial& m : kPipeMaterials)
@@ -160,14 +162,18 @@ void Form0::Combo1_Click() {
     Text7.setText(Combo5.text());
 }
 
-void Form0::Combo2_Click() { Combo3.setListIndex(Combo2.listIndex()); }
+void Form0::Combo2_Click() {
+    Combo3.setListIndex(Combo2.listIndex());
+}
 
 void Form0::Combo4_Click() {
     Combo5.setListIndex(Combo4.listIndex());
     Text7.setText(Combo5.text());
 }
 
-void Form0::Combo5_Change() { Text7.setText(Combo5.text()); }
+void Form0::Combo5_Change() {
+    Text7.setText(Combo5.text());
+}
 
 // ---- pipe calculator ----
 
@@ -183,7 +189,9 @@ void Form0::Text2_DblClick() {
     Text10.setText(QStringLiteral("2"));
 }
 
-void Form0::Text3_Click() { Text3.setText(QString()); }
+void Form0::Text3_Click() {
+    Text3.setText(QString());
+}
 
 void Form0::Command3_Click() {
     for (ui::TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6}) t->setText(QStringLiteral("0"));
@@ -216,15 +224,19 @@ void Form0::Command1_Click() {
     const auto dj = num::parseNumber(Combo3.text());
     if (!k || !dj || *dj <= 0) return;  // the lists always hold numbers; nothing to compute without a size
 
-    if (litrePerSecond) Text2.setText(num::fullPrecision(*flow * 3.6));
-    else Text1.setText(num::fullPrecision(*flow / 3.6));
+    if (litrePerSecond)
+        Text2.setText(num::fullPrecision(*flow * 3.6));
+    else
+        Text1.setText(num::fullPrecision(*flow / 3.6));
     const double q = num::parseNumber(Text2.text()).value_or(0);
 
     Text6.setText(num::formatPicture(hazenWilliamsUnitLoss(*k, *c, *dj, q), "0.0#####"));
     Text4.setText(num::formatPicture(pipeVelocity(q, *dj), "0.0##"));
     // The total loss uses the unit loss as displayed, rounded to six decimals.
-    if (!length) Text5.setText(QStringLiteral("0"));
-    else Text5.setText(num::fullPrecision(*length * num::parseNumber(Text6.text()).value_or(0)));
+    if (!length)
+        Text5.setText(QStringLiteral("0"));
+    else
+        Text5.setText(num::fullPrecision(*length * num::parseNumber(Text6.text()).value_or(0)));
 }
 
 // ---- exit ----
@@ -239,19 +251,29 @@ void Form0::Command2_Click() {
 }
 
 void Form0::Form_Unload(int& cancel) {
-    if (confirmExit()) dialogs::endProgram();
-    else cancel = 1;
+    if (confirmExit())
+        dialogs::endProgram();
+    else
+        cancel = 1;
 }
 
 // ---- menu commands ----
 
-void Form0::计算器_Click() { startCalculator(); }
+void Form0::计算器_Click() {
+    startCalculator();
+}
 
-void Form0::记事本_Click() { dialogs::startProgram(dialogs::Program::TextEditor); }
+void Form0::记事本_Click() {
+    dialogs::startProgram(dialogs::Program::TextEditor);
+}
 
-void Form0::说明_Click() { forms::get<logo>().show(); }
+void Form0::说明_Click() {
+    forms::get<logo>().show();
+}
 
-void Form0::依据_Click() { dialogs::msgBox(designReferences().join(QStringLiteral("\r\n\r\n")), vb::OKOnly); }
+void Form0::依据_Click() {
+    dialogs::msgBox(designReferences().join(QStringLiteral("\r\n\r\n")), vb::OKOnly);
+}
 
 void Form0::更新_Click() {
     Form9& viewer = forms::get<Form9>();

@@ -8,7 +8,7 @@ namespace app {
 
 class Form0 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kName = "Form0";
     Form0();
 
@@ -118,7 +118,7 @@ public:
     ui::MenuItem* 作者;
     ui::MenuItem* 帮助;
 
-private:
+  private:
     void buildMenu();
     // Refuses the calculation input in a box: the input-check message, focus back to the box.
     void refuse(ui::TextBox& box, const QString& prompt);

@@ -15,7 +15,8 @@ constexpr int kMinWidth = 4000;
 constexpr int kMinHeight = 2000;
 }  // namespace
 
-Form9::Form9() : ui::Form(kName, QStringLiteral("Kelvora"), 6375, 5400, {ui::Border::Sizable, false, true, true, true}) {
+Form9::Form9()
+    : ui::Form(kName, QStringLiteral("Kelvora"), 6375, 5400, {ui::Border::Sizable, false, true, true, true}) {
     ui::setFont(&Text1, QStringLiteral("宋体"), 12);
     QMenu* 文件 = addMenu("文件", QStringLiteral("文件(&F)"));
     保存 = addMenuItem(文件, "保存", QStringLiteral("保存"), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -28,7 +29,9 @@ Form9::Form9() : ui::Form(kName, QStringLiteral("Kelvora"), 6375, 5400, {ui::Bor
     setClientSizeTw(6375, 5400);
 }
 
-void Form9::Form_Load() { appendVersionSuffix(*this, QStringLiteral(" V")); }
+void Form9::Form_Load() {
+    appendVersionSuffix(*this, QStringLiteral(" V"));
+}
 
 void Form9::Form_Resize() {
     // The box fills the client area below the menu bar; the window never shrinks below its minimum
@@ -48,12 +51,16 @@ void Form9::保存_Click() {
     if (!path) return;
     const auto result = textfile::writeWindowsText(*path, Text1.text() + QStringLiteral("\r\n"));
     if (!result.ok)
-        dialogs::msgBox(QStringLiteral("文件保存失败：%1\r\n%2").arg(*path, result.error), vb::OKOnly | vb::Critical,
-                        QStringLiteral("提示"));
+        dialogs::msgBox(QStringLiteral("文件保存失败：%1\r\n%2").arg(*path, result.error),
+                        vb::OKOnly | vb::Critical, QStringLiteral("提示"));
 }
 
-void Form9::退出_Click() { unload(); }
+void Form9::退出_Click() {
+    unload();
+}
 
-void Form9::返回_Click() { unload(); }
+void Form9::返回_Click() {
+    unload();
+}
 
 }  // namespace app

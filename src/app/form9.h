@@ -7,7 +7,7 @@ namespace app {
 
 class Form9 : public ui::Form {
     Q_OBJECT
-public:
+  public:
     static constexpr const char* kName = "Form9";
     Form9();
 

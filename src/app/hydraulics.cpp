@@ -10,6 +10,8 @@ double hazenWilliamsUnitLoss(double k, double c, double djMm, double qM3h) {
     return b * std::pow(qM3h / 3600, 1.85);
 }
 
-double pipeVelocity(double qM3h, double djMm) { return (qM3h * 4000 * 1000) / (djMm * djMm * kPi3600); }
+double pipeVelocity(double qM3h, double djMm) {
+    return (qM3h * 4000 * 1000) / (djMm * djMm * kPi3600);
+}
 
 }  // namespace app

@@ -73,6 +73,8 @@ void logo::Command1_Click() {
     hide();
 }
 
-void logo::Frame1_MouseDown(int, int, int, int) { Command1.press(); }
+void logo::Frame1_MouseDown(int, int, int, int) {
+    Command1.press();
+}
 
 }  // namespace app

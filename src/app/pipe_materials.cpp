@@ -17,8 +17,8 @@ constexpr TemperatureRange kHot{kHotSingle, 0, false};
 constexpr TemperatureRange kCold{kColdSingle, 0, false};
 
 constexpr PipeSize kSteelLinedPlastic[] = {
-    {"DN15", "12.8"},   {"DN20", "18.3"},   {"DN25", "24.00"},   {"DN32", "32.8"},    {"DN40", "38.00"},
-    {"DN50", "50.00"},  {"DN65", "65.00"},  {"DN80", "76.50"},   {"DN100", "102.00"}, {"DN125", "126.00"},
+    {"DN15", "12.8"},    {"DN20", "18.3"},    {"DN25", "24.00"},   {"DN32", "32.8"},    {"DN40", "38.00"},
+    {"DN50", "50.00"},   {"DN65", "65.00"},   {"DN80", "76.50"},   {"DN100", "102.00"}, {"DN125", "126.00"},
     {"DN150", "151.00"}, {"DN200", "202.00"}, {"DN250", "252.00"}, {"DN300", "302.00"}};
 constexpr PipeSize kPprPn10[] = {{"De20", "15.4"}, {"De25", "20.4"}, {"De32", "27.2"},
                                  {"De40", "34.0"}, {"De50", "42.6"}, {"De63", "53.6"},
@@ -34,15 +34,16 @@ constexpr PipeSize kPprHot[] = {{"De20", "13.2"}, {"De25", "16.6"}, {"De32", "21
 constexpr PipeSize kStainless[] = {{"DN15", "12.80"}, {"DN20", "18.80"}, {"DN25", "23.80"},
                                    {"DN32", "33.00"}, {"DN40", "38.00"}, {"DN50", "59.00"},
                                    {"DN65", "64.60"}, {"DN80", "73.10"}, {"DN100", "99.00"}};
-constexpr PipeSize kResinLinedIron[] = {{"DN75", "74"},   {"DN100", "99"},  {"DN150", "149"}, {"DN200", "199"},
-                                        {"DN250", "249"}, {"DN300", "300"}, {"DN350", "350"}, {"DN400", "400"}};
+constexpr PipeSize kResinLinedIron[] = {{"DN75", "74"},   {"DN100", "99"},  {"DN150", "149"},
+                                        {"DN200", "199"}, {"DN250", "249"}, {"DN300", "300"},
+                                        {"DN350", "350"}, {"DN400", "400"}};
 constexpr PipeSize kPlainSteelSizes[] = {
-    {"DN15", "14.75"},  {"DN20", "20.25"},   {"DN25", "26.00"},   {"DN32", "34.75"},   {"DN40", "40.00"},
-    {"DN50", "52.00"},  {"DN65", "67.00"},   {"DN80", "79.50"},   {"DN100", "105.00"}, {"DN125", "124.00"},
+    {"DN15", "14.75"},   {"DN20", "20.25"},   {"DN25", "26.00"},   {"DN32", "34.75"},   {"DN40", "40.00"},
+    {"DN50", "52.00"},   {"DN65", "67.00"},   {"DN80", "79.50"},   {"DN100", "105.00"}, {"DN125", "124.00"},
     {"DN150", "147.00"}, {"DN200", "198.00"}, {"DN250", "252.00"}, {"DN300", "305.00"}, {"DN350", "357.00"},
     {"DN400", "406.00"}, {"DN450", "458"},    {"DN500", "509"},    {"DN600", "610"},    {"DN700", "700"},
-    {"DN800", "800"},   {"DN900", "900"},    {"DN1000", "1000"},  {"DN1200", "1200"},  {"DN1300", "1300"},
-    {"DN1400", "1400"}, {"DN1500", "1500"},  {"DN1600", "1600"},  {"DN1800", "1800"},  {"DN2000", "2000"}};
+    {"DN800", "800"},    {"DN900", "900"},    {"DN1000", "1000"},  {"DN1200", "1200"},  {"DN1300", "1300"},
+    {"DN1400", "1400"},  {"DN1500", "1500"},  {"DN1600", "1600"},  {"DN1800", "1800"},  {"DN2000", "2000"}};
 constexpr PipeSize kCastIron[] = {{"DN75", "74"},   {"DN100", "99"},  {"DN125", "124"},
                                   {"DN150", "149"}, {"DN200", "199"}, {"DN250", "249"},
                                   {"DN300", "300"}, {"DN350", "350"}, {"DN400", "400"}};
@@ -55,8 +56,8 @@ constexpr PipeSize kCpvc[] = {{"De20", "16"},    {"De25", "21"},     {"De32", "2
 
 static_assert(std::size(kSteelLinedPlastic) == 14 && std::size(kPprPn10) == 9 && std::size(kPprPn125) == 9 &&
               std::size(kPprPn16) == 9 && std::size(kPprHot) == 6 && std::size(kStainless) == 9 &&
-              std::size(kResinLinedIron) == 8 && std::size(kPlainSteelSizes) == 30 && std::size(kCastIron) == 9 &&
-              std::size(kCopper) == 9 && std::size(kCpvc) == 12);
+              std::size(kResinLinedIron) == 8 && std::size(kPlainSteelSizes) == 30 &&
+              std::size(kCastIron) == 9 && std::size(kCopper) == 9 && std::size(kCpvc) == 12);
 
 }  // namespace
 
@@ -74,6 +75,8 @@ const std::array<PipeMaterial, 11> kPipeMaterials = {{
     {"氯化聚氯乙烯给水管", "140", &kCold, kCpvc},
 }};
 
-std::span<const PipeSize> dnInnerDiameters() { return kPlainSteelSizes; }
+std::span<const PipeSize> dnInnerDiameters() {
+    return kPlainSteelSizes;
+}
 
 }  // namespace app

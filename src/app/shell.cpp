@@ -6,13 +6,17 @@
 
 namespace app {
 
-QString versionText() { return forms::get<Form0>().Label3.caption().mid(3, 20); }
+QString versionText() {
+    return forms::get<Form0>().Label3.caption().mid(3, 20);
+}
 
 void appendVersionSuffix(ui::Form& window, const QString& separator) {
     window.setCaption(window.caption() + separator + versionText());
 }
 
-void showMainWindow() { forms::get<Form0>().show(); }
+void showMainWindow() {
+    forms::get<Form0>().show();
+}
 
 void backToMainWindow(ui::Form& tool) {
     showMainWindow();
@@ -25,9 +29,13 @@ void showInTextViewer(const QString& text) {
     viewer.Text1.setText(text);
 }
 
-void startCalculator() { dialogs::startProgram(dialogs::Program::Calculator); }
+void startCalculator() {
+    dialogs::startProgram(dialogs::Program::Calculator);
+}
 
-void showUsageTip(const QString& hint, const QString& title) { dialogs::msgBox(hint, vb::OKOnly, title); }
+void showUsageTip(const QString& hint, const QString& title) {
+    dialogs::msgBox(hint, vb::OKOnly, title);
+}
 
 ui::Form* openTool(const QString& name) {
     if (!forms::find(name) && !forms::hasFactory(name)) {

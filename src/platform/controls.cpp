@@ -14,15 +14,20 @@ namespace {
 
 int vbButton(Qt::MouseButton b) {
     switch (b) {
-        case Qt::LeftButton: return 1;
-        case Qt::RightButton: return 2;
-        case Qt::MiddleButton: return 4;
-        default: return 0;
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
     }
 }
 
 int vbShift(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
 // The character code a key press delivers to a KeyPress handler, 0 when it delivers none
@@ -31,12 +36,17 @@ int keyAsciiOf(const QKeyEvent* e) {
     if ((e->modifiers() & Qt::ControlModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z)
         return e->key() - Qt::Key_A + 1;
     switch (e->key()) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 0;
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return 0;
         case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        default: break;
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Escape:
+            return 27;
+        default:
+            break;
     }
     return e->text().isEmpty() ? 0 : e->text().at(0).unicode();
 }
@@ -59,14 +69,30 @@ void runIf(const Handler& h) {
 void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(twips::toPx(left), twips::toPx(top), twips::toPx(width), twips::toPx(height));
 }
-int leftTw(const QWidget* w) { return twips::fromPx(w->x()); }
-int topTw(const QWidget* w) { return twips::fromPx(w->y()); }
-int widthTw(const QWidget* w) { return twips::fromPx(w->width()); }
-int heightTw(const QWidget* w) { return twips::fromPx(w->height()); }
-void setLeftTw(QWidget* w, int left) { w->move(twips::toPx(left), w->y()); }
-void setTopTw(QWidget* w, int top) { w->move(w->x(), twips::toPx(top)); }
-void setWidthTw(QWidget* w, int width) { w->resize(twips::toPx(width), w->height()); }
-void setHeightTw(QWidget* w, int height) { w->resize(w->width(), twips::toPx(height)); }
+int leftTw(const QWidget* w) {
+    return twips::fromPx(w->x());
+}
+int topTw(const QWidget* w) {
+    return twips::fromPx(w->y());
+}
+int widthTw(const QWidget* w) {
+    return twips::fromPx(w->width());
+}
+int heightTw(const QWidget* w) {
+    return twips::fromPx(w->height());
+}
+void setLeftTw(QWidget* w, int left) {
+    w->move(twips::toPx(left), w->y());
+}
+void setTopTw(QWidget* w, int top) {
+    w->move(w->x(), twips::toPx(top));
+}
+void setWidthTw(QWidget* w, int width) {
+    w->resize(twips::toPx(width), w->height());
+}
+void setHeightTw(QWidget* w, int height) {
+    w->resize(w->width(), twips::toPx(height));
+}
 
 void setForeColor(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
@@ -76,7 +102,8 @@ void setForeColor(QWidget* w, const QColor& c) {
     w->setPalette(p);
 }
 QColor foreColor(const QWidget* w) {
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)) return w->palette().color(QPalette::Text);
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+        return w->palette().color(QPalette::Text);
     if (qobject_cast<const QAbstractButton*>(w)) return w->palette().color(QPalette::ButtonText);
     return w->palette().color(QPalette::WindowText);
 }
@@ -89,7 +116,8 @@ void setBackColor(QWidget* w, const QColor& c) {
     w->setAutoFillBackground(true);
 }
 QColor backColor(const QWidget* w) {
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)) return w->palette().color(QPalette::Base);
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w))
+        return w->palette().color(QPalette::Base);
     return w->palette().color(QPalette::Window);
 }
 void setFont(QWidget* w, const QString& family, double pointSize, bool bold) {
@@ -105,7 +133,9 @@ void numericKeyFilter(int& keyAscii) {
     keyAscii = 0;
 }
 
-QString arrayName(const QString& name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
+QString arrayName(const QString& name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
 
 // ---- TextBox ----
 
@@ -122,7 +152,9 @@ void TextBox::selectAllOnFocus() {
     GotFocus = [this] { selectAllText(); };
 }
 
-void TextBox::numericOnly() { KeyPress = numericKeyFilter; }
+void TextBox::numericOnly() {
+    KeyPress = numericKeyFilter;
+}
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
     if (KeyPress && !windowTakesKey(this, e)) {
@@ -208,7 +240,8 @@ void TextArea::focusInEvent(QFocusEvent* e) {
 
 // ---- Label ----
 
-Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption)
+Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             const QString& caption)
     : QLabel(caption, parent) {
     setObjectName(name);
     place(this, left, top, width, height);
@@ -226,13 +259,12 @@ void Label::setAutoSize(bool on) {
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
-    if (MouseDown) {
+    QLabel::mousePressEvent(e);
+    // A press on a control belongs to it alone, never to the frame behind it.
+    e->accept();
+    if (MouseDown)
         MouseDown(vbButton(e->button()), vbShift(e->modifiers()), twips::fromPx(e->position().toPoint().x()),
                   twips::fromPx(e->position().toPoint().y()));
-        e->accept();
-        return;
-    }
-    QLabel::mousePressEvent(e);
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
@@ -264,7 +296,9 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, int left, int
     connect(this, &QPushButton::clicked, this, [this] { runIf(Click); });
 }
 
-void CommandButton::press() { runIf(Click); }
+void CommandButton::press() {
+    runIf(Click);
+}
 
 // ---- CheckBox ----
 
@@ -278,9 +312,12 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, int left, int top, int 
 
 int CheckBox::value() const {
     switch (checkState()) {
-        case Qt::Checked: return 1;
-        case Qt::PartiallyChecked: return 2;
-        default: return 0;
+        case Qt::Checked:
+            return 1;
+        case Qt::PartiallyChecked:
+            return 2;
+        default:
+            return 0;
     }
 }
 
@@ -320,7 +357,8 @@ void OptionButton::mouseDoubleClickEvent(QMouseEvent* e) {
 
 // ---- ComboBox ----
 
-ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, int left, int top, int width, int height)
+ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, int left, int top, int width,
+                   int height)
     : QComboBox(parent) {
     setObjectName(name);
     setEditable(style == ComboStyle::DropdownCombo);
@@ -341,7 +379,9 @@ void ComboBox::addItem(const QString& item) {
     }
 }
 
-void ComboBox::removeItem(int index) { QComboBox::removeItem(index); }
+void ComboBox::removeItem(int index) {
+    QComboBox::removeItem(index);
+}
 
 void ComboBox::clear() {
     QComboBox::clear();
@@ -353,7 +393,9 @@ void ComboBox::setListIndex(int index) {
     runIf(Click);
 }
 
-QString ComboBox::text() const { return isEditable() ? currentText() : (currentIndex() < 0 ? QString() : currentText()); }
+QString ComboBox::text() const {
+    return isEditable() ? currentText() : (currentIndex() < 0 ? QString() : currentText());
+}
 
 bool ComboBox::setText(const QString& t) {
     if (isEditable()) {
@@ -437,11 +479,14 @@ void ListBox::setListIndex(int index) {
     runIf(Click);
 }
 
-QString ListBox::text() const { return list(currentRow()); }
+QString ListBox::text() const {
+    return list(currentRow());
+}
 
 // ---- Frame ----
 
-Frame::Frame(QWidget* parent, const QString& name, int left, int top, int width, int height, const QString& caption)
+Frame::Frame(QWidget* parent, const QString& name, int left, int top, int width, int height,
+             const QString& caption)
     : QGroupBox(caption, parent) {
     setObjectName(name);
     place(this, left, top, width, height);
@@ -478,6 +523,10 @@ void PictureBox::paintEvent(QPaintEvent* e) {
         QPainter painter(this);
         painter.drawPixmap(contentsRect().topLeft(), picture_);
     }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent* e) {
+    e->accept();
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -519,8 +568,10 @@ Timer::Timer(QObject* parent, const QString& name, int intervalMs, bool enabled)
 
 void Timer::setEnabled(bool on) {
     enabled_ = on;
-    if (on && interval_ > 0) timer_.start();
-    else timer_.stop();
+    if (on && interval_ > 0)
+        timer_.start();
+    else
+        timer_.stop();
 }
 
 void Timer::setInterval(int ms) {

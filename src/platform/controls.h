@@ -30,7 +30,7 @@
 namespace ui {
 
 using Handler = std::function<void()>;
-using KeyHandler = std::function<void(int& keyAscii)>;   // set keyAscii to 0 to swallow the key
+using KeyHandler = std::function<void(int& keyAscii)>;  // set keyAscii to 0 to swallow the key
 using MouseHandler = std::function<void(int button, int shift, int x, int y)>;  // x, y in twips
 
 // Places a widget at a twips rectangle of its parent.
@@ -58,7 +58,7 @@ void numericKeyFilter(int& keyAscii);
 // Single-line text box (multi-line boxes are TextArea).
 class TextBox : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     TextBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
             const QString& text = {});
     Handler Change, Click, DblClick, GotFocus, LostFocus;
@@ -72,7 +72,7 @@ public:
     // Types one character as the user would, through KeyPress (used by windows that forward keys).
     void selectAllText() { setSelection(0, text().length()); }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
@@ -84,7 +84,7 @@ protected:
 // Multi-line text box with a vertical scroll bar; lines wrap at the box's width.
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
-public:
+  public:
     TextArea(QWidget* parent, const QString& name, int left, int top, int width, int height,
              const QString& text = {});
     Handler Change, GotFocus;
@@ -93,13 +93,13 @@ public:
     bool locked() const { return isReadOnly(); }
     void setLocked(bool on) { setReadOnly(on); }
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* e) override;
 };
 
 class Label : public QLabel {
     Q_OBJECT
-public:
+  public:
     Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
           const QString& caption = {});
     Handler Click, DblClick;
@@ -109,18 +109,18 @@ public:
     // A label that sizes itself to its text whenever the text changes.
     void setAutoSize(bool on);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
-private:
+  private:
     bool autoSize_ = false;
 };
 
 class CommandButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     CommandButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
                   const QString& caption);
     Handler Click;
@@ -132,17 +132,17 @@ public:
 
 class CheckBox : public QCheckBox {
     Q_OBJECT
-public:
+  public:
     CheckBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
              const QString& caption = {});
     Handler Click;
-    int value() const;          // 0 unchecked, 1 checked, 2 greyed
-    void setValue(int v);       // runs Click when the value changes
+    int value() const;     // 0 unchecked, 1 checked, 2 greyed
+    void setValue(int v);  // runs Click when the value changes
 };
 
 class OptionButton : public QRadioButton {
     Q_OBJECT
-public:
+  public:
     OptionButton(QWidget* parent, const QString& name, int left, int top, int width, int height,
                  const QString& caption = {});
     Handler Click, DblClick;
@@ -150,7 +150,7 @@ public:
     // Selecting runs Click only when the option was not selected before; clearing runs nothing.
     void setValue(bool on);
 
-protected:
+  protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
@@ -158,7 +158,7 @@ enum class ComboStyle { DropdownCombo, DropdownList };
 
 class ComboBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     ComboBox(QWidget* parent, const QString& name, ComboStyle style, int left, int top, int width,
              int height = 300);
     Handler Click, Change, DblClick, GotFocus;
@@ -181,14 +181,14 @@ public:
     void userPick(int index);
     bool pickOnly() const { return !isEditable(); }
 
-protected:
+  protected:
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
 
 class ListBox : public QListWidget {
     Q_OBJECT
-public:
+  public:
     ListBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
     Handler Click, DblClick;
     void addItem(const QString& item);
@@ -197,55 +197,59 @@ public:
     int listCount() const { return count(); }
     QString list(int index) const;
     int listIndex() const { return currentRow(); }
-    void setListIndex(int index);   // runs Click
+    void setListIndex(int index);  // runs Click
     QString text() const;
 
-private:
+  private:
     bool programmatic_ = false;
 };
 
 class Frame : public QGroupBox {
     Q_OBJECT
-public:
+  public:
     Frame(QWidget* parent, const QString& name, int left, int top, int width, int height,
           const QString& caption = {});
     MouseHandler MouseDown;
     QString caption() const { return title(); }
     void setCaption(const QString& c) { setTitle(c); }
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
 // A box that can show a picture and hold other controls.
 class PictureBox : public QFrame {
     Q_OBJECT
-public:
+  public:
     PictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
     Handler Click;
     void setPicture(const QPixmap& p);
     const QPixmap& picture() const { return picture_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
-private:
+  private:
     QPixmap picture_;
 };
 
 // A straight line from (x1, y1) to (x2, y2), twips in the parent.
 class Line : public QWidget {
     Q_OBJECT
-public:
+  public:
     Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2);
     void setEnds(int x1, int y1, int x2, int y2);
-    void setColor(const QColor& c) { color_ = c; update(); }
+    void setColor(const QColor& c) {
+        color_ = c;
+        update();
+    }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override;
 
-private:
+  private:
     int x1_, y1_, x2_, y2_;
     QColor color_ = Qt::black;
 };
@@ -253,7 +257,7 @@ private:
 // Fires Timer every interval while enabled, on the UI thread.
 class Timer : public QObject {
     Q_OBJECT
-public:
+  public:
     Timer(QObject* parent, const QString& name, int intervalMs, bool enabled);
     Handler OnTimer;  // the tick handler
     bool enabled() const { return enabled_; }
@@ -263,7 +267,7 @@ public:
     // Runs one tick now (tests drive timers this way instead of waiting).
     void tick();
 
-private:
+  private:
     QTimer timer_;
     int interval_;
     bool enabled_;
@@ -272,7 +276,7 @@ private:
 // A grid of text cells with a fixed header row.
 class Grid : public QTableWidget {
     Q_OBJECT
-public:
+  public:
     Grid(QWidget* parent, const QString& name, int left, int top, int width, int height, int rows, int cols);
     Handler Click, EnterCell, LeaveCell;
     QString textMatrix(int row, int col) const;
@@ -282,7 +286,7 @@ public:
 // A control array: controls of one kind indexed from 0.
 template <class T>
 class ControlArray {
-public:
+  public:
     T& operator[](int i) { return *items_.at(static_cast<std::size_t>(i)); }
     const T& operator[](int i) const { return *items_.at(static_cast<std::size_t>(i)); }
     int size() const { return static_cast<int>(items_.size()); }
@@ -293,7 +297,7 @@ public:
     auto begin() { return items_.begin(); }
     auto end() { return items_.end(); }
 
-private:
+  private:
     std::vector<std::unique_ptr<T>> items_;
 };
 

@@ -24,23 +24,39 @@ QStringList qtFilters(const QString& filter) {
 }
 
 class QtService final : public Service {
-public:
+  public:
     int msgBox(const QString& prompt, int style, const QString& title) override {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title);
         box.setText(prompt);
         switch (style & 0x70) {
-            case vb::Critical: box.setIcon(QMessageBox::Critical); break;
-            case vb::Question: box.setIcon(QMessageBox::Question); break;
-            case vb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-            case vb::Information: box.setIcon(QMessageBox::Information); break;
-            default: box.setIcon(QMessageBox::NoIcon); break;
+            case vb::Critical:
+                box.setIcon(QMessageBox::Critical);
+                break;
+            case vb::Question:
+                box.setIcon(QMessageBox::Question);
+                break;
+            case vb::Exclamation:
+                box.setIcon(QMessageBox::Warning);
+                break;
+            case vb::Information:
+                box.setIcon(QMessageBox::Information);
+                break;
+            default:
+                box.setIcon(QMessageBox::NoIcon);
+                break;
         }
-        struct B { QMessageBox::StandardButton qt; int answer; QString text; };
+        struct B {
+            QMessageBox::StandardButton qt;
+            int answer;
+            QString text;
+        };
         std::vector<B> buttons;
         const QString ok = QStringLiteral("确定"), cancel = QStringLiteral("取消");
         switch (style & 0x7) {
-            case vb::OKCancel: buttons = {{QMessageBox::Ok, vb::OK, ok}, {QMessageBox::Cancel, vb::Cancel, cancel}}; break;
+            case vb::OKCancel:
+                buttons = {{QMessageBox::Ok, vb::OK, ok}, {QMessageBox::Cancel, vb::Cancel, cancel}};
+                break;
             case vb::AbortRetryIgnore:
                 buttons = {{QMessageBox::Abort, vb::Abort, QStringLiteral("中止")},
                            {QMessageBox::Retry, vb::Retry, QStringLiteral("重试")},
@@ -52,12 +68,16 @@ public:
                            {QMessageBox::Cancel, vb::Cancel, cancel}};
                 break;
             case vb::YesNo:
-                buttons = {{QMessageBox::Yes, vb::Yes, QStringLiteral("是")}, {QMessageBox::No, vb::No, QStringLiteral("否")}};
+                buttons = {{QMessageBox::Yes, vb::Yes, QStringLiteral("是")},
+                           {QMessageBox::No, vb::No, QStringLiteral("否")}};
                 break;
             case vb::RetryCancel:
-                buttons = {{QMessageBox::Retry, vb::Retry, QStringLiteral("重试")}, {QMessageBox::Cancel, vb::Cancel, cancel}};
+                buttons = {{QMessageBox::Retry, vb::Retry, QStringLiteral("重试")},
+                           {QMessageBox::Cancel, vb::Cancel, cancel}};
                 break;
-            default: buttons = {{QMessageBox::Ok, vb::OK, ok}}; break;
+            default:
+                buttons = {{QMessageBox::Ok, vb::OK, ok}};
+                break;
         }
         for (const B& b : buttons) box.addButton(b.qt)->setText(b.text);
         const int def = (style & 0x300) >> 8;
@@ -102,7 +122,7 @@ public:
         QCoreApplication::exit(0);
     }
 
-private:
+  private:
     static void selectFilter(QFileDialog& dlg, const FileDialogOptions& o) {
         const QStringList f = qtFilters(o.filter);
         if (o.filterIndex >= 1 && o.filterIndex <= f.size()) dlg.selectNameFilter(f[o.filterIndex - 1]);
@@ -116,21 +136,33 @@ std::unique_ptr<Service>& current() {
 
 }  // namespace
 
-Service& service() { return *current(); }
+Service& service() {
+    return *current();
+}
 
 void install(std::unique_ptr<Service> replacement) {
     current() = replacement ? std::move(replacement) : std::make_unique<QtService>();
 }
 
-int msgBox(const QString& prompt, int style, const QString& title) { return service().msgBox(prompt, style, title); }
-std::optional<QString> saveFileDialog(const FileDialogOptions& o) { return service().saveFileDialog(o); }
-std::optional<QString> openFileDialog(const FileDialogOptions& o) { return service().openFileDialog(o); }
-void endProgram() { service().endProgram(); }
+int msgBox(const QString& prompt, int style, const QString& title) {
+    return service().msgBox(prompt, style, title);
+}
+std::optional<QString> saveFileDialog(const FileDialogOptions& o) {
+    return service().saveFileDialog(o);
+}
+std::optional<QString> openFileDialog(const FileDialogOptions& o) {
+    return service().openFileDialog(o);
+}
+void endProgram() {
+    service().endProgram();
+}
 
 QStringList programCandidates(Program program) {
     if (program == Program::Calculator)
-        return {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "qalculate-qt", "xcalc"};
-    return {"gnome-text-editor", "gedit", "kate", "kwrite", "mousepad", "pluma", "xed", "featherpad", "leafpad"};
+        return {"gnome-calculator", "kcalc",        "galculator", "mate-calc",
+                "qalculate-gtk",    "qalculate-qt", "xcalc"};
+    return {"gnome-text-editor", "gedit",  "kate", "kwrite", "mousepad", "pluma", "xed",
+            "featherpad",        "leafpad"};
 }
 
 bool startProgram(Program program) {

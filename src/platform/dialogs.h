@@ -34,16 +34,16 @@ inline const QString kAppTitle = QStringLiteral("Kelvora");
 struct FileDialogOptions {
     QString title;
     QString initialFolder;
-    QString fileName;          // default name, may be empty
-    QString filter;            // "(*.txt)|*.txt|(*.dat)|*.dat": description|pattern pairs
-    int filterIndex = 1;       // 1-based, as designed
+    QString fileName;     // default name, may be empty
+    QString filter;       // "(*.txt)|*.txt|(*.dat)|*.dat": description|pattern pairs
+    int filterIndex = 1;  // 1-based, as designed
     bool overwritePrompt = false;
 };
 
 enum class Program { Calculator, TextEditor };
 
 class Service {
-public:
+  public:
     virtual ~Service() = default;
     virtual int msgBox(const QString& prompt, int style, const QString& title) = 0;
     virtual std::optional<QString> saveFileDialog(const FileDialogOptions& options) = 0;

@@ -24,8 +24,12 @@ std::map<QString, Factory>& factories() {
 
 }  // namespace
 
-void registerFactory(const QString& name, Factory factory) { factories()[name] = std::move(factory); }
-bool hasFactory(const QString& name) { return factories().count(name) != 0; }
+void registerFactory(const QString& name, Factory factory) {
+    factories()[name] = std::move(factory);
+}
+bool hasFactory(const QString& name) {
+    return factories().count(name) != 0;
+}
 
 ui::Form* find(const QString& name) {
     const auto it = instances().find(name);
@@ -55,7 +59,9 @@ void destroyAll() {
 }
 
 namespace detail {
-void add(ui::Form* f) { instances()[f->formName()] = f; }
+void add(ui::Form* f) {
+    instances()[f->formName()] = f;
+}
 void remove(ui::Form* f) {
     auto& m = instances();
     for (auto it = m.begin(); it != m.end(); ++it) {
@@ -98,7 +104,9 @@ Form::Form(const QString& name, const QString& caption, int clientWidth, int cli
 }
 
 // A window deleted any other way must not stay in the registry.
-Form::~Form() { forms::detail::remove(this); }
+Form::~Form() {
+    forms::detail::remove(this);
+}
 
 void Form::load() {
     loaded_ = true;
@@ -121,9 +129,13 @@ void Form::show() {
     activateWindow();
 }
 
-void Form::hide() { QMainWindow::hide(); }
+void Form::hide() {
+    QMainWindow::hide();
+}
 
-void Form::minimize() { showMinimized(); }
+void Form::minimize() {
+    showMinimized();
+}
 
 bool Form::unload(int mode) {
     if (unloading_) return true;
@@ -149,7 +161,9 @@ void Form::setTopMost(bool on) {
     if (wasVisible) QMainWindow::show();
 }
 
-bool Form::topMost() const { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }
+bool Form::topMost() const {
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
 
 int Form::frameWidthTw() const {
     if (!style_.hasCaption) return 100;
@@ -162,11 +176,19 @@ int Form::frameHeightTw() const {
     return h;
 }
 
-int Form::widthTw() const { return twips::fromPx(client_->width()) + frameWidthTw(); }
-int Form::heightTw() const { return twips::fromPx(client_->height()) + frameHeightTw(); }
+int Form::widthTw() const {
+    return twips::fromPx(client_->width()) + frameWidthTw();
+}
+int Form::heightTw() const {
+    return twips::fromPx(client_->height()) + frameHeightTw();
+}
 
-void Form::setWidthTw(int outer) { setClientSizeTw(outer - frameWidthTw(), twips::fromPx(client_->height())); }
-void Form::setHeightTw(int outer) { setClientSizeTw(twips::fromPx(client_->width()), outer - frameHeightTw()); }
+void Form::setWidthTw(int outer) {
+    setClientSizeTw(outer - frameWidthTw(), twips::fromPx(client_->height()));
+}
+void Form::setHeightTw(int outer) {
+    setClientSizeTw(twips::fromPx(client_->width()), outer - frameHeightTw());
+}
 
 void Form::setClientSizeTw(int width, int height) {
     const QSize s(twips::toPx(std::max(width, 0)), twips::toPx(std::max(height, 0)));
@@ -195,7 +217,8 @@ QMenu* Form::addMenu(const QString& name, const QString& caption) {
     return m;
 }
 
-MenuItem* Form::addMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut) {
+MenuItem* Form::addMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                            const QKeySequence& shortcut) {
     QAction* a = menu->addAction(caption);
     if (!shortcut.isEmpty()) a->setShortcut(shortcut);
     a->setShortcutContext(Qt::WindowShortcut);
@@ -259,6 +282,8 @@ void Form::resizeEvent(QResizeEvent* e) {
     Form_Resize();
 }
 
-void Form::showEvent(QShowEvent* e) { QMainWindow::showEvent(e); }
+void Form::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+}
 
 }  // namespace ui

@@ -27,7 +27,7 @@ enum UnloadMode { FromControlMenu = 0, FromCode = 1 };
 // A menu item: a command in a menu, or a top-level command of the menu bar.
 class MenuItem : public QObject {
     Q_OBJECT
-public:
+  public:
     MenuItem(QAction* action, const QString& name);
     Handler Click;
     QAction* action() const { return action_; }
@@ -40,15 +40,16 @@ public:
     // Chooses the item as the user does.
     void trigger() { action_->trigger(); }
 
-private:
+  private:
     QAction* action_;
 };
 
 class Form : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // name: the window's name in the design ("Form0"); clientWidth/Height: design client area in twips.
-    Form(const QString& name, const QString& caption, int clientWidth, int clientHeight, FormStyle style = {});
+    Form(const QString& name, const QString& caption, int clientWidth, int clientHeight,
+         FormStyle style = {});
     ~Form() override;
 
     const QString& formName() const { return name_; }
@@ -101,13 +102,13 @@ public:
     // Called by the registry once after construction.
     void load();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
-private:
+  private:
     int frameWidthTw() const;
     int frameHeightTw() const;
     void finishUnload();
@@ -149,7 +150,7 @@ void destroyAll();
 namespace detail {
 void add(ui::Form* f);
 void remove(ui::Form* f);
-}
+}  // namespace detail
 
 template <class T>
 T* find() {

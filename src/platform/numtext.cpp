@@ -67,14 +67,17 @@ std::string formatPictureStd(double x, std::string_view picture) {
     if (!std::isfinite(x)) return fullPrecisionStd(x);
     const auto point = picture.find('.');
     const std::string_view intPic = picture.substr(0, point);
-    const std::string_view fracPic = point == std::string_view::npos ? std::string_view{} : picture.substr(point + 1);
+    const std::string_view fracPic =
+        point == std::string_view::npos ? std::string_view{} : picture.substr(point + 1);
     const bool grouping = intPic.find(',') != std::string_view::npos;
     int minInt = 0;
     for (char c : intPic) minInt += c == '0';
     int fixedFrac = 0, maxFrac = 0;
     for (char c : fracPic) {
-        if (c == '0') fixedFrac = ++maxFrac;
-        else if (c == '#') ++maxFrac;
+        if (c == '0')
+            fixedFrac = ++maxFrac;
+        else if (c == '#')
+            ++maxFrac;
     }
 
     // Round the 15-digit decimal text of |x| to maxFrac places, halves away from zero.
@@ -95,8 +98,10 @@ std::string formatPictureStd(double x, std::string_view picture) {
         std::string all = intPart + fracPart;
         int i = static_cast<int>(all.size()) - 1;
         while (i >= 0 && all[i] == '9') all[i--] = '0';
-        if (i >= 0) ++all[i];
-        else all.insert(all.begin(), '1');
+        if (i >= 0)
+            ++all[i];
+        else
+            all.insert(all.begin(), '1');
         intPart = all.substr(0, all.size() - maxFrac);
         fracPart = all.substr(all.size() - maxFrac);
     }
@@ -133,9 +138,12 @@ std::optional<double> parseNumberStd(std::string_view text) {
     int digits = 0, points = 0;
     for (; p < s.size(); ++p) {
         const char c = s[p];
-        if (std::isdigit(static_cast<unsigned char>(c))) ++digits;
-        else if (c == '.') ++points;
-        else break;
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            break;
     }
     if (digits == 0 || points > 1) return std::nullopt;
     if (p < s.size()) {
@@ -151,8 +159,12 @@ std::optional<double> parseNumberStd(std::string_view text) {
     return v;
 }
 
-double floorToInt(double x) { return std::floor(x); }
-double truncateToInt(double x) { return std::trunc(x); }
+double floorToInt(double x) {
+    return std::floor(x);
+}
+double truncateToInt(double x) {
+    return std::trunc(x);
+}
 
 double roundHalfEven(double x, int decimals) {
     const double scale = std::pow(10.0, decimals);

@@ -23,15 +23,19 @@ std::string formatPictureStd(double x, std::string_view picture);
 // digit), optional exponent. Returns nothing for "", ".", "1.2.3", "abc", "1,5" and the like.
 std::optional<double> parseNumberStd(std::string_view text);
 
-inline QString fullPrecision(double x) { return QString::fromStdString(fullPrecisionStd(x)); }
+inline QString fullPrecision(double x) {
+    return QString::fromStdString(fullPrecisionStd(x));
+}
 inline QString formatPicture(double x, std::string_view picture) {
     return QString::fromStdString(formatPictureStd(x, picture));
 }
-inline std::optional<double> parseNumber(const QString& text) { return parseNumberStd(text.toStdString()); }
+inline std::optional<double> parseNumber(const QString& text) {
+    return parseNumberStd(text.toStdString());
+}
 
 // Rounding and truncation rules of the original toolkit, named for what they do.
-double floorToInt(double x);             // Int(): the largest whole number not above x
-double truncateToInt(double x);          // Fix(): drops the fraction, towards zero
+double floorToInt(double x);                       // Int(): the largest whole number not above x
+double truncateToInt(double x);                    // Fix(): drops the fraction, towards zero
 double roundHalfEven(double x, int decimals = 0);  // Round()/CInt(): halves to the even neighbour
 long long integerDivide(double a, double b);       // a \ b: both rounded half-even to whole numbers first
 

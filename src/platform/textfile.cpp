@@ -1,5 +1,7 @@
 #include "platform/textfile.h"
 
+#include <iconv.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
-#include <iconv.h>
 
 namespace textfile {
 namespace {
@@ -57,9 +58,12 @@ QByteArray encodeWindowsText(const QString& text) {
 
 QString decodeText(const QByteArray& bytes) {
     QString s;
-    if (const auto u = convert(bytes, "UTF-8", "UTF-8")) s = QString::fromUtf8(*u);
-    else if (const auto g = convert(bytes, "UTF-8", "GB18030")) s = QString::fromUtf8(*g);
-    else s = QString::fromLatin1(bytes);
+    if (const auto u = convert(bytes, "UTF-8", "UTF-8"))
+        s = QString::fromUtf8(*u);
+    else if (const auto g = convert(bytes, "UTF-8", "GB18030"))
+        s = QString::fromUtf8(*g);
+    else
+        s = QString::fromLatin1(bytes);
     s.replace("\r\n", "\n");
     return s;
 }
@@ -67,7 +71,8 @@ QString decodeText(const QByteArray& bytes) {
 WriteResult writeWindowsText(const QString& path, const QString& text) {
     QFileInfo info(path);
     if (info.exists() && !info.isWritable()) {
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+        QFile::setPermissions(path,
+                              QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     }
     // Written to a temporary file and renamed over the target, so a failure never leaves half a file.
     QSaveFile file(path);
@@ -102,6 +107,8 @@ QString dataPath(const QString& windowsPath) {
     return dataFolder() + "/" + name;
 }
 
-QString programFolder() { return QCoreApplication::applicationDirPath(); }
+QString programFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 }  // namespace textfile

@@ -5,6 +5,10 @@
 
 namespace twips {
 constexpr int kPerPixel = 15;
-inline int toPx(int tw) { return static_cast<int>(std::lround(tw / static_cast<double>(kPerPixel))); }
-inline int fromPx(int px) { return px * kPerPixel; }
+inline int toPx(int tw) {
+    return static_cast<int>(std::lround(tw / static_cast<double>(kPerPixel)));
+}
+inline int fromPx(int px) {
+    return px * kPerPixel;
+}
 }  // namespace twips

@@ -11,7 +11,7 @@ using namespace testing_support;
 
 // A small window with one of each control, recording which handlers ran.
 class Probe : public ui::Form {
-public:
+  public:
     static constexpr const char* kName = "Probe";
     Probe() : ui::Form(kName, "Probe", 6000, 3000) {
         Text1.Change = [this] { log << "Text1_Change"; };
@@ -113,7 +113,8 @@ TEST_F(InputHabits, NumericFilterPassesDigitsPointAndBackspaceOnly) {
         const char* result;
     };
     const Case cases[] = {
-        {"12.5", "12.5"}, {"-3", "3"}, {"1e5", "15"}, {"1,5", "15"}, {"1.2.3", "1.2.3"}, {"a b", ""}, {".", "."},
+        {"12.5", "12.5"},   {"-3", "3"}, {"1e5", "15"}, {"1,5", "15"},
+        {"1.2.3", "1.2.3"}, {"a b", ""}, {".", "."},
     };
     for (const auto& c : cases) {
         retype(p.Text2, "");
@@ -192,7 +193,7 @@ TEST_F(Registry, ByNameUsesTheRegisteredFactory) {
 
 // A window whose unload can be refused.
 class Guarded : public ui::Form {
-public:
+  public:
     static constexpr const char* kName = "Guarded";
     Guarded() : ui::Form(kName, "Guarded", 3000, 2000) {}
     void Form_Unload(int& cancel) override {

@@ -1,8 +1,8 @@
+#include "platform/numtext.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "platform/numtext.h"
 
 namespace {
 
@@ -85,11 +85,25 @@ TEST(ParseNumber, AcceptsNumbersOnly) {
         std::optional<double> value;
     };
     const Case cases[] = {
-        {"2", 2.0},      {"0.5", 0.5},  {".5", 0.5},       {"5.", 5.0},        {" 12.25 ", 12.25},
-        {"-3", -3.0},    {"1e3", 1000}, {"2.5E-2", 0.025}, {"", std::nullopt}, {".", std::nullopt},
-        {"1.2.3", std::nullopt},        {"abc", std::nullopt},                 {"1,5", std::nullopt},
-        {"12a", std::nullopt},          {"-", std::nullopt},                   {"1e", std::nullopt},
-        {" ", std::nullopt},            {"1e999", std::nullopt},               {"0x10", std::nullopt},
+        {"2", 2.0},
+        {"0.5", 0.5},
+        {".5", 0.5},
+        {"5.", 5.0},
+        {" 12.25 ", 12.25},
+        {"-3", -3.0},
+        {"1e3", 1000},
+        {"2.5E-2", 0.025},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"abc", std::nullopt},
+        {"1,5", std::nullopt},
+        {"12a", std::nullopt},
+        {"-", std::nullopt},
+        {"1e", std::nullopt},
+        {" ", std::nullopt},
+        {"1e999", std::nullopt},
+        {"0x10", std::nullopt},
     };
     for (const auto& c : cases) {
         const auto got = num::parseNumberStd(c.text);

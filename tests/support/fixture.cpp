@@ -9,7 +9,7 @@ ScriptedDialogs* g_script = nullptr;
 
 int defaultAnswer(int style) {
     const int def = (style & 0x300) >> 8;
-    static const int table[6][3] = {{vb::OK, vb::OK, vb::OK},          {vb::OK, vb::Cancel, vb::Cancel},
+    static const int table[6][3] = {{vb::OK, vb::OK, vb::OK},           {vb::OK, vb::Cancel, vb::Cancel},
                                     {vb::Abort, vb::Retry, vb::Ignore}, {vb::Yes, vb::No, vb::Cancel},
                                     {vb::Yes, vb::No, vb::No},          {vb::Retry, vb::Cancel, vb::Cancel}};
     return table[style & 0x7][def < 3 ? def : 0];
@@ -45,7 +45,9 @@ bool ScriptedDialogs::startProgram(const QString& executable, const QStringList&
     return programsStart;
 }
 
-ScriptedDialogs& dialogsScript() { return *g_script; }
+ScriptedDialogs& dialogsScript() {
+    return *g_script;
+}
 
 void WindowTest::SetUp() {
     auto s = std::make_unique<ScriptedDialogs>();
@@ -61,8 +63,10 @@ void WindowTest::TearDown() {
 void focus(QWidget& w) {
     QWidget* win = w.window();
     if (!win->isVisible()) {
-        if (auto* f = qobject_cast<ui::Form*>(win)) f->show();
-        else win->show();
+        if (auto* f = qobject_cast<ui::Form*>(win))
+            f->show();
+        else
+            win->show();
     }
     win->activateWindow();
     QApplication::setActiveWindow(win);
@@ -78,8 +82,10 @@ void typeInto(ui::TextBox& box, const QString& text) {
 void retype(ui::TextBox& box, const QString& text) {
     focus(box);
     box.selectAll();
-    if (text.isEmpty()) QTest::keyClick(&box, Qt::Key_Delete);
-    else QTest::keyClicks(&box, text);
+    if (text.isEmpty())
+        QTest::keyClick(&box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(&box, text);
 }
 
 namespace {
@@ -90,13 +96,23 @@ QWidget* keyTarget(QWidget& w) {
 }
 }  // namespace
 
-void pressEnter(QWidget& w) { QTest::keyClick(keyTarget(w), Qt::Key_Return); }
-void pressEsc(QWidget& w) { QTest::keyClick(keyTarget(w), Qt::Key_Escape); }
+void pressEnter(QWidget& w) {
+    QTest::keyClick(keyTarget(w), Qt::Key_Return);
+}
+void pressEsc(QWidget& w) {
+    QTest::keyClick(keyTarget(w), Qt::Key_Escape);
+}
 
-void click(QWidget& w) { QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }
-void doubleClick(QWidget& w) { QTest::mouseDClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2)); }
+void click(QWidget& w) {
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+}
+void doubleClick(QWidget& w) {
+    QTest::mouseDClick(&w, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+}
 
-void pick(ui::ComboBox& list, int index) { list.userPick(index); }
+void pick(ui::ComboBox& list, int index) {
+    list.userPick(index);
+}
 void pick(ui::ComboBox& list, const QString& text) {
     const int i = list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(i, 0) << "no item " << text.toStdString() << " in " << list.objectName().toStdString();

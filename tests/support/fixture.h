@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
-#include <ostream>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "platform/controls.h"
@@ -17,8 +17,12 @@
 #include "platform/form.h"
 
 // Readable QString values in assertion failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join("|").toStdString() << ']'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+    *os << '[' << l.join("|").toStdString() << ']';
+}
 
 namespace testing_support {
 
@@ -35,7 +39,7 @@ struct FileDialogCall {
 
 // Records what the windows ask of the desktop and answers from queues.
 class ScriptedDialogs final : public dialogs::Service {
-public:
+  public:
     int msgBox(const QString& prompt, int style, const QString& title) override;
     std::optional<QString> saveFileDialog(const dialogs::FileDialogOptions& options) override;
     std::optional<QString> openFileDialog(const dialogs::FileDialogOptions& options) override;
@@ -59,7 +63,7 @@ ScriptedDialogs& dialogsScript();
 
 // Base fixture for window tests: fresh dialog script before, every window destroyed after.
 class WindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
     ScriptedDialogs& dlg() { return dialogsScript(); }
