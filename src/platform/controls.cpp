@@ -365,7 +365,12 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, int l
     setMaxVisibleItems(16);
     place(this, left, top, width, height);
     connect(this, &QComboBox::activated, this, [this] { runIf(Click); });
-    if (lineEdit()) connect(lineEdit(), &QLineEdit::textEdited, this, [this] { runIf(Change); });
+    if (isEditable()) {
+        // What the user types stays as typed: no completion from the items, no item added on Enter.
+        setCompleter(nullptr);
+        setInsertPolicy(QComboBox::NoInsert);
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { runIf(Change); });
+    }
 }
 
 void ComboBox::addItem(const QString& item) {

@@ -116,8 +116,10 @@ void Form::load() {
 void Form::show() {
     if (!placed_) {
         placed_ = true;
-        adjustSize();
-        if (style_.border != Border::Sizable) setFixedSize(sizeHint().expandedTo(size()));
+        if (style_.border != Border::Sizable) {
+            adjustSize();
+            setFixedSize(sizeHint().expandedTo(size()));
+        }
         if (QScreen* s = QGuiApplication::primaryScreen()) {
             const QRect r = s->availableGeometry();
             move(r.center() - QPoint(width() / 2, height() / 2));

@@ -1,5 +1,10 @@
 #include "stormdb/register.h"
 
+#include "platform/form.h"
+#include "stormdb/form29.h"
+
 namespace stormdb {
-void registerForms() {}
+void registerForms() {
+    forms::registerFactory(Form29::kName, [] { return new Form29; });
+}
 }  // namespace stormdb
