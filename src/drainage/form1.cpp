@@ -1,0 +1,356 @@
+#include "drainage/form1.h"
+
+#include "app/shell.h"
+#include "drainage/form30.h"
+#include "drainage/outdoor_pipe.h"
+#include "drainage/pipe_defaults.h"
+#include "platform/dialogs.h"
+#include "platform/numtext.h"
+
+namespace drainage {
+
+namespace {
+const QString kFullFlowTitle = QStringLiteral("确认数据完整性");
+const QString kPartialFlowTitle = QStringLiteral("确认数据正确性");
+const QString kNoDiameter = QStringLiteral("请选择管径");
+const QString kNoSlope = QStringLiteral("请选择坡度");
+const QString kNoFillingRatio = QStringLiteral("请选择充满度");
+const QString kFillingAboveCode =
+    QStringLiteral("您所选择的充满度大于规范规定【GBJ 14-87 第3.2.3条】，继续请选择确定，返回请选择取消。");
+const QString kUsageTip = QStringLiteral("请先选定管材，然后选择水流形式：满流或非满流，再选择坡度等。");
+constexpr double kMillimetresPerMetre = 1000.0;
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+template <typename List>
+void fill(ui::ComboBox& combo, const List& items) {
+    for (std::string_view item : items) combo.addItem(qs(item));
+}
+
+void fillNarrowFillingRatios(ui::ComboBox& combo) {
+    for (std::size_t i = 0; i < kNarrowFillingRatioCount; ++i) combo.addItem(qs(kFillingRatios[i].text));
+}
+
+void fillWideFillingRatios(ui::ComboBox& combo) {
+    for (const FillingRatioRow& row : kFillingRatios) combo.addItem(qs(row.text));
+}
+
+void fillPvcuNominalSizes(ui::ComboBox& combo) {
+    for (const PvcuSizeRow& row : kPvcuSizes) combo.addItem(qs(row.nominal));
+}
+
+// A velocity or flow written without a digit before the point gets its "0" back.
+QString withLeadingZero(const QString& text) {
+    return text.startsWith(QLatin1Char('.')) ? QStringLiteral("0") + text : text;
+}
+}  // namespace
+
+Form1::Form1() : ui::Form(QString::fromLatin1(kName), QStringLiteral("排水管道水力计算"), 4440, 3810) {
+    for (ui::Label* caption : {&Label11, &Label10, &Label13, &Label5, &Label6})
+        caption->setAutoFillBackground(true);
+
+    Option4.Click = [this] { Option4_Click(); };
+    Option3.Click = [this] { Option3_Click(); };
+    Option6.Click = [this] { Option6_Click(); };
+    Option7.Click = [this] { Option7_Click(); };
+    Option1.Click = [this] { Option1_Click(); };
+    Option2.Click = [this] { Option2_Click(); };
+    Label5.Click = [this] { Label5_Click(); };
+    Label6.Click = [this] { Label6_Click(); };
+    Combo1.Click = [this] { Combo1_Click(); };
+    Combo2.Click = [this] { Combo2_Click(); };
+    Text11.Change = [this] { Text11_Change(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command4.Click = [this] { Command4_Click(); };
+    setDefaultButton(&Command1);
+    setCancelButton(&Command2);
+
+    计算器 = addTopMenuItem(QStringLiteral("计算器"), QStringLiteral("计算器"));
+    计算器->Click = [this] { 计算器_Click(); };
+    提示 = addTopMenuItem(QStringLiteral("提示"), QStringLiteral("使用提示"));
+    提示->Click = [this] { 提示_Click(); };
+}
+
+void Form1::Form_Load() {
+    app::appendVersionSuffix(*this);
+    Option4.setValue(true);
+    Option1.setValue(true);
+}
+
+std::optional<PipeMaterial> Form1::material() const {
+    if (Option4.value()) return PipeMaterial::Concrete;
+    if (Option3.value()) return PipeMaterial::Hdpe;
+    if (Option6.value()) return PipeMaterial::CastIron;
+    if (Option7.value()) return PipeMaterial::PvcU;
+    return std::nullopt;
+}
+
+// ---- material and flow-mode switches ----
+
+void Form1::fullFlowMaterialSwitch() {
+    Option1.setEnabled(true);
+    Label5.setEnabled(true);
+    // Reselecting full flow rebuilds the lists even when full flow was already chosen.
+    Option1.setValue(false);
+    Option1.setValue(true);
+    Text1.setText(QString());
+    Text2.setText(QString());
+    Combo1.setListIndex(0);
+}
+
+void Form1::partialOnlyMaterialSwitch(PipeMaterial chosen) {
+    Option1.setEnabled(false);
+    Label5.setEnabled(false);
+    // The partial-flow switch must run once, also when partial flow was chosen before, so that
+    // the slope list becomes this material's.
+    Option2.setValue(false);
+    Option2.setValue(true);
+    Text1.setText(QString());
+    Text2.setText(QString());
+    Combo1.setEnabled(true);
+    Combo2.setEnabled(true);
+    Combo3.setEnabled(true);
+    Combo3.clear();
+    Combo1.clear();
+    if (chosen == PipeMaterial::CastIron)
+        fill(Combo1, kCastIronSizes);
+    else
+        fillPvcuNominalSizes(Combo1);
+    fillNarrowFillingRatios(Combo3);
+    Combo1.setListIndex(0);
+}
+
+void Form1::Option4_Click() {
+    fullFlowMaterialSwitch();
+}
+void Form1::Option3_Click() {
+    fullFlowMaterialSwitch();
+}
+void Form1::Option6_Click() {
+    partialOnlyMaterialSwitch(PipeMaterial::CastIron);
+}
+void Form1::Option7_Click() {
+    partialOnlyMaterialSwitch(PipeMaterial::PvcU);
+}
+
+void Form1::Option1_Click() {
+    Combo1.setEnabled(true);
+    Combo2.setEnabled(true);
+    Combo3.setEnabled(false);
+    Combo1.clear();
+    if (Option4.value())
+        fill(Combo1, kConcreteFullFlowSizes);
+    else if (Option3.value())
+        fill(Combo1, kHdpeSizes);
+    Combo2.clear();
+    fill(Combo2, kFullFlowSlopes);
+    Combo1.setListIndex(0);
+    Combo3.clear();
+}
+
+void Form1::Option2_Click() {
+    Combo1.setEnabled(true);
+    Combo2.setEnabled(true);
+    Combo3.setEnabled(true);
+    Combo3.clear();
+    Combo1.clear();
+    if (Option4.value()) {
+        fill(Combo1, kConcretePartialFlowSizes);
+        fillWideFillingRatios(Combo3);
+    } else if (Option3.value()) {
+        fill(Combo1, kHdpeSizes);
+        fillWideFillingRatios(Combo3);
+    } else if (Option6.value()) {
+        fill(Combo1, kCastIronSizes);
+        fillNarrowFillingRatios(Combo3);
+    } else if (Option7.value()) {
+        fillPvcuNominalSizes(Combo1);
+        fillNarrowFillingRatios(Combo3);
+    }
+    Combo2.clear();
+    if (Option3.value() || Option4.value())
+        fill(Combo2, kPartialFlowSlopes);
+    else if (Option6.value())
+        fill(Combo2, kCastIronSlopes);
+    else if (Option7.value())
+        fill(Combo2, kPvcuSlopes);
+    Combo1.setListIndex(0);
+}
+
+void Form1::Label5_Click() {
+    if (!Label5.isEnabled()) return;
+    Option1.setValue(true);
+    Option2.setValue(false);
+}
+
+void Form1::Label6_Click() {
+    Option2.setValue(true);
+    Option1.setValue(false);
+}
+
+// ---- diameter pick ----
+
+void Form1::Combo1_Click() {
+    const QString size = Combo1.text();
+    const double diameter = num::parseNumber(size).value_or(0) / kMillimetresPerMetre;
+    const QString diameterText = num::fullPrecision(diameter);
+    const std::optional<PipeMaterial> chosen = material();
+    const std::string sizeKey = size.toStdString();
+
+    if (Option1.value()) {
+        if (auto slope = pickDefaultSlope(chosen.value_or(PipeMaterial::Concrete), true, sizeKey))
+            Combo2.setText(qs(*slope));
+        Text5.setText(Combo2.text());
+        writeDiameter(diameterText);
+        return;
+    }
+    if (!chosen) return;
+    if (auto slope = pickDefaultSlope(*chosen, false, sizeKey)) Combo2.setText(qs(*slope));
+    writeDiameter(diameterText);
+    if (auto ratio = defaultFillingRatio(*chosen, diameter)) Combo3.setText(qs(*ratio));
+    Text5.setText(Combo2.text());
+    writeDiameter(diameterText);
+}
+
+void Form1::writeDiameter(const QString& metres) {
+    if (Text11.text() == metres)
+        Text11_Change();
+    else
+        Text11.setText(metres);
+}
+
+void Form1::Text11_Change() {
+    if (keepSlope_) return;
+    const std::optional<double> diameter = num::parseNumber(Text11.text());
+    if (!diameter) return;
+    // A band slope missing from the list (cast iron has no "2.0", "3.0", "4.0") keeps the slope shown.
+    if (auto slope = bandSlope(*diameter)) Combo2.setText(qs(*slope));
+}
+
+// ---- calculation ----
+
+void Form1::refuse(const QString& prompt, const QString& title) {
+    dialogs::msgBox(prompt, vb::OKOnly, title);
+}
+
+void Form1::Command1_Click() {
+    Text1.setText(QString());
+    Text2.setText(QString());
+    const std::optional<PipeMaterial> chosen = material();
+    if (!chosen) return;
+    const bool concreteOrHdpe = *chosen == PipeMaterial::Concrete || *chosen == PipeMaterial::Hdpe;
+    const bool fullFlow = concreteOrHdpe && Option1.value();
+    const QString& title = fullFlow ? kFullFlowTitle : kPartialFlowTitle;
+
+    if (Combo1.text().isEmpty()) return refuse(kNoDiameter, title);
+    if (Combo2.text().isEmpty()) return refuse(kNoSlope, title);
+    if (!fullFlow && Combo3.text().isEmpty()) return refuse(kNoFillingRatio, title);
+
+    const std::optional<double> slope = num::parseNumber(Combo2.text());
+    if (!slope || *slope < 0) return refuse(kNoSlope, title);
+    const RoughnessRow& roughness = roughnessOf(*chosen);
+
+    if (fullFlow) {
+        const std::optional<double> diameter = num::parseNumber(Text11.text());
+        if (!diameter || *diameter <= 0) return refuse(kNoDiameter, title);
+        Text4.setText(num::formatPicture(fullFlowVelocity(*diameter, *slope, roughness.fullFlow), "##.###"));
+        Text1.setText(withLeadingZero(Text4.text()));
+        // The flow is worked out from the velocity as displayed.
+        const double velocity = num::parseNumber(Text1.text()).value_or(0);
+        Text2.setText(num::formatPicture(fullFlowRate(velocity, *diameter), "#.###"));
+        return;
+    }
+
+    const std::optional<double> angle = sectionAngle(Combo3.text().toStdString());
+    if (!angle) return refuse(kNoFillingRatio, title);
+    Text9.setText(num::fullPrecision(*angle));
+
+    if (*chosen == PipeMaterial::PvcU) {
+        Combo4.clear();
+        for (const PvcuSizeRow& row : kPvcuSizes) Combo4.addItem(qs(row.inner));
+        const int position = Combo1.listIndex();
+        if (position < 0 || position >= Combo4.listCount()) return refuse(kNoDiameter, title);
+        Combo4.setListIndex(position);
+        // From here on D is the inner diameter; the slope the user picked stays.
+        keepSlope_ = true;
+        writeDiameter(num::fullPrecision(num::parseNumber(Combo4.text()).value_or(0) / kMillimetresPerMetre));
+        keepSlope_ = false;
+    }
+
+    const std::optional<double> diameter = num::parseNumber(Text11.text());
+    if (!diameter || *diameter <= 0) return refuse(kNoDiameter, title);
+    const double f = num::parseNumber(Text9.text()).value_or(0);
+    const double ratio = num::parseNumber(Combo3.text()).value_or(0);
+    const PartialSection section = partialSection(f, ratio, *diameter);
+    Text7.setText(num::fullPrecision(section.radiusRatio));
+    Text10.setText(num::fullPrecision(section.wettedArea));
+
+    const double radiusRatio = num::parseNumber(Text7.text()).value_or(0);
+    const double velocity = partialFlowVelocity(*diameter, radiusRatio, *slope, roughness.partialFlow);
+    if (*chosen == PipeMaterial::PvcU) {
+        Text1.setText(num::formatPicture(velocity, "##.####"));
+    } else {
+        Text4.setText(num::formatPicture(velocity, "##.###"));
+        Text1.setText(withLeadingZero(Text4.text()));
+    }
+    const double shownVelocity = num::parseNumber(Text1.text()).value_or(0);
+    const double area = num::parseNumber(Text10.text()).value_or(0);
+    Text2.setText(num::formatPicture(partialFlowRate(shownVelocity, area), "#.###"));
+    if (!concreteOrHdpe) return;
+
+    // Filling ratio above the code's limit for this diameter: the engineer keeps or drops the result.
+    if (ratio > fillingRatioLimit(*diameter)) {
+        hide();
+        const int answer = dialogs::msgBox(
+            kFillingAboveCode, vb::OKCancel | vb::Critical | vb::DefaultButton2, kPartialFlowTitle);
+        show();
+        if (answer != vb::OK) {
+            Text1.setText(QString());
+            Text2.setText(QString());
+        }
+    } else {
+        show();
+    }
+}
+
+// ---- navigation and menus ----
+
+void Form1::Command2_Click() {
+    if (Check1.value() == 1) {
+        unload();
+        return;
+    }
+    app::backToMainWindow(*this);
+}
+
+void Form1::Form_Unload(int& /*cancel*/) {
+    if (Check1.value() != 1) {
+        app::showMainWindow();
+        return;
+    }
+    Check1.setValue(0);
+    // Opened for a rain check, the window returns to the rainwater calculator that opened it. When
+    // that one is gone meanwhile (the window was left through the channel calculator and reopened
+    // from the main menu), the main window comes back so that the program stays on screen.
+    for (ui::Form* other : forms::loaded())
+        if (other != this && other->visible()) return;
+    app::showMainWindow();
+}
+
+void Form1::Command4_Click() {
+    forms::get<Form30>().show();
+    hide();
+}
+
+void Form1::计算器_Click() {
+    app::startCalculator();
+}
+
+void Form1::提示_Click() {
+    app::showUsageTip(kUsageTip);
+}
+
+}  // namespace drainage

@@ -1,0 +1,112 @@
+#pragma once
+// Outdoor drainage pipe calculator: velocity and flow of a concrete, HDPE double-wall corrugated,
+// cast iron or PVC-U gravity pipe by Manning, running full or partly full.
+
+#include <optional>
+
+#include "drainage/drainage_tables.h"
+#include "platform/form.h"
+
+namespace drainage {
+
+class Form1 : public ui::Form {
+    Q_OBJECT
+  public:
+    static constexpr const char* kName = "Form1";
+    Form1();
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+
+    // Material and flow-mode switches
+    void Option4_Click();
+    void Option3_Click();
+    void Option6_Click();
+    void Option7_Click();
+    void Option1_Click();
+    void Option2_Click();
+    void Label5_Click();
+    void Label6_Click();
+    // Diameter pick and the slope suggested when the diameter changes
+    void Combo1_Click();
+    void Combo2_Click() {}
+    void Text11_Change();
+    // Buttons and menu
+    void Command1_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void 计算器_Click();
+    void 提示_Click();
+
+    // Material
+    ui::Frame Frame3{client(), "Frame3", 60, 30, 4320, 870, QStringLiteral("材质选择")};
+    ui::OptionButton Option4{&Frame3, "Option4", 120, 255, 1440, 255, QStringLiteral("混凝土圆管")};
+    ui::OptionButton Option3{&Frame3, "Option3", 1560, 255, 1860, 255, QStringLiteral("双壁波纹管")};
+    ui::OptionButton Option6{&Frame3, "Option6", 120, 555, 1440, 255, QStringLiteral("铸铁管")};
+    ui::OptionButton Option7{&Frame3, "Option7", 1560, 555, 1860, 255, QStringLiteral("PVC-U排水管")};
+    // Captions laid over the material options; a click on them selects nothing.
+    ui::Label Label11{&Frame3, "Label11", 390, 255, 1140, 255, QStringLiteral("混凝土圆管")};
+    ui::Label Label10{&Frame3, "Label10", 1830, 255, 1560, 255, QStringLiteral("聚乙烯双壁波纹管")};
+    ui::Label Label13{&Frame3, "Label13", 390, 555, 1140, 255, QStringLiteral("铸铁管")};
+    ui::CommandButton Command4{&Frame3, "Command4", 3450, 240, 810, 540, QStringLiteral("排水沟渠")};
+
+    // Design parameters
+    ui::Frame Frame1{client(), "Frame1", 60, 960, 2520, 1800, QStringLiteral("设计参数")};
+    ui::OptionButton Option1{&Frame1, "Option1", 120, 270, 1080, 255, QStringLiteral("满  流")};
+    ui::OptionButton Option2{&Frame1, "Option2", 1260, 270, 1140, 255, QStringLiteral("非满流")};
+    ui::Label Label5{&Frame1, "Label5", 390, 270, 780, 255, QStringLiteral("满  流")};
+    ui::Label Label6{&Frame1, "Label6", 1530, 270, 840, 255, QStringLiteral("非满流")};
+    ui::Label Label9{&Frame1, "Label9", 120, 675, 900, 255, QStringLiteral("管  径")};
+    ui::ComboBox Combo1{&Frame1, "Combo1", ui::ComboStyle::DropdownList, 1020, 630, 1380, 330};
+    ui::Label Label7{&Frame1, "Label7", 120, 1065, 900, 255, QStringLiteral("坡度(‰)")};
+    ui::ComboBox Combo2{&Frame1, "Combo2", ui::ComboStyle::DropdownList, 1020, 1020, 1380, 330};
+    ui::Label Label12{&Frame1, "Label12", 120, 1455, 900, 255, QStringLiteral("充满度")};
+    ui::ComboBox Combo3{&Frame1, "Combo3", ui::ComboStyle::DropdownList, 1020, 1410, 1380, 330};
+
+    // Results
+    ui::Frame Frame2{client(), "Frame2", 2640, 960, 1740, 1800, QStringLiteral("计算结果")};
+    ui::Label Label1{&Frame2, "Label1", 120, 300, 1500, 255, QStringLiteral("流速v")};
+    ui::TextBox Text1{&Frame2, "Text1", 120, 570, 1080, 315};
+    ui::Label Label2{&Frame2, "Label2", 1260, 600, 420, 255, QStringLiteral("m/s")};
+    ui::Label Label3{&Frame2, "Label3", 120, 1020, 1500, 255, QStringLiteral("流量Q")};
+    ui::TextBox Text2{&Frame2, "Text2", 120, 1290, 1080, 315};
+    ui::Label Label4{&Frame2, "Label4", 1260, 1320, 420, 255, QStringLiteral("L/s")};
+
+    // Contact
+    ui::Frame Frame4{client(), "Frame4", 60, 2820, 2520, 930};
+    ui::Label Label14{&Frame4, "Label14", 120, 150, 2300, 240, QStringLiteral("Kelvora 给排水设计工具")};
+    ui::Label Label15{&Frame4, "Label15", 120, 390, 2300, 240, QStringLiteral("编写：Kelvora 开发组")};
+    ui::Label Label16{&Frame4, "Label16", 120, 630, 2300, 240, QStringLiteral("意见反馈：请联系开发组")};
+
+    ui::CommandButton Command1{client(), "Command1", 2640, 2880, 1740, 405, QStringLiteral("计  算")};
+    ui::CommandButton Command2{client(), "Command2", 2640, 3345, 1740, 405, QStringLiteral("返  回")};
+
+    // Hidden fields below the visible area
+    ui::CheckBox Check1{client(), "Check1", 120, 4050, 1200, 255, QStringLiteral("雨水校核")};
+    ui::TextBox Text11{client(), "Text11", 1440, 4050, 900, 285};  // diameter D in m
+    ui::TextBox Text5{client(), "Text5", 2460, 4050, 900, 285};    // copy of the suggested slope
+    ui::TextBox Text4{client(), "Text4", 120, 4410, 900, 285};     // velocity before the leading zero
+    ui::TextBox Text9{client(), "Text9", 1140, 4410, 900, 285};    // section angle, degrees
+    ui::TextBox Text7{client(), "Text7", 2160, 4410, 900, 285};    // hydraulic radius ratio R/r
+    ui::TextBox Text10{client(), "Text10", 3180, 4410, 900, 285};  // wetted area, m²
+    ui::ComboBox Combo4{client(), "Combo4", ui::ComboStyle::DropdownList, 3480, 4050,
+                        900,      315};  // PVC-U inner
+
+    ui::MenuItem* 计算器;
+    ui::MenuItem* 提示;
+
+  private:
+    std::optional<PipeMaterial> material() const;
+    void refuse(const QString& prompt, const QString& title);
+    // Concrete and HDPE land in full flow, cast iron and PVC-U in partial flow.
+    void fullFlowMaterialSwitch();
+    void partialOnlyMaterialSwitch(PipeMaterial material);
+    // Every write of the diameter runs the diameter-change rule, also when the text stays the same.
+    void writeDiameter(const QString& metres);
+
+    // Set while the calculation puts the PVC-U inner diameter into Text11: that is no new
+    // diameter choice, so the slope the user picked must stay.
+    bool keepSlope_ = false;
+};
+
+}  // namespace drainage

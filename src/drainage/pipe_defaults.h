@@ -1,0 +1,28 @@
+#pragma once
+// Look-ups over the drainage pipe tables: the slope and filling ratio suggested on a diameter
+// pick, the filling-ratio limit of the code and the section angle of a filling ratio.
+
+#include <optional>
+#include <string_view>
+
+#include "drainage/drainage_tables.h"
+
+namespace drainage {
+
+// Slope (per mille text) the diameter pick suggests from its own tables for a nominal size;
+// nothing when the material and flow mode have no row for that size.
+std::optional<std::string_view> pickDefaultSlope(PipeMaterial material, bool fullFlow, std::string_view size);
+
+// Slope of the diameter band that D (m) falls in; nothing below 0.15 m.
+std::optional<std::string_view> bandSlope(double diameterM);
+
+// Filling ratio suggested for D (m); nothing for cast iron and PVC-U above 0.21 m.
+std::optional<std::string_view> defaultFillingRatio(PipeMaterial material, double diameterM);
+
+// Largest filling ratio allowed for concrete and HDPE pipes of D (m).
+double fillingRatioLimit(double diameterM);
+
+// Section angle in degrees for a filling ratio text, matched exactly.
+std::optional<double> sectionAngle(std::string_view fillingRatio);
+
+}  // namespace drainage

@@ -1,0 +1,112 @@
+#pragma once
+// Residential water-supply calculator: outflow probability U0, coefficient αc and design flow Q
+// for one group of identical households or over a list of stored segment records, handed on to
+// the indoor supply pipe calculator, which then sizes the pipe.
+
+#include <QString>
+#include <array>
+#include <vector>
+
+#include "platform/form.h"
+
+namespace supply {
+
+class form18;
+
+class Form3 : public ui::Form {
+    Q_OBJECT
+  public:
+    static constexpr const char* kName = "Form3";
+    static constexpr int kRows = 23;
+
+    // One stored group of households: the input texts as they stood when stored.
+    struct SegmentRecord {
+        QString category, quota, hours, hourlyCoefficient, persons, householdEquivalent, households, maxFlow;
+        QString inputMode;  // "0" manual input, "1" table input
+        std::array<QString, kRows> quantities;
+    };
+
+    Form3();
+
+    void Form_Load() override;
+
+    void Combo1_Click();
+    void Command1_Click();  // 计  算
+    void Option1_Click();
+    void Option2_Click();
+    void Option2_DblClick();
+    void Check1_Click();
+    void Command6_Click();  // 添  加
+    void Command2_Click();  // 修  改
+    void Command3_Click();  // 清  除
+    void List1_Click();
+    void 计算器_Click();
+
+    const std::vector<SegmentRecord>& records() const { return records_; }
+
+    // Design parameters
+    ui::Frame Frame1{client(), "Frame1", 45, 45, 3645, 2715, QStringLiteral("设计参数")};
+    ui::Label Label1{&Frame1, "Label1", 120, 240, 1500, 240, QStringLiteral("住宅类型")};
+    ui::ComboBox Combo1{&Frame1, "Combo1", ui::ComboStyle::DropdownList, 120, 480, 3400, 300};
+    ui::Label Label2{&Frame1, "Label2", 120, 870, 1100, 240, QStringLiteral("定额L/d·p")};
+    ui::TextBox Text1{&Frame1, "Text1", 120, 1110, 1050, 300};
+    ui::Label Label3{&Frame1, "Label3", 1300, 870, 1100, 240, QStringLiteral("用水时数h")};
+    ui::TextBox Text2{&Frame1, "Text2", 1300, 1110, 1050, 300, QStringLiteral("24")};
+    ui::Label Label4{&Frame1, "Label4", 2480, 870, 1100, 240, QStringLiteral("小时系数k")};
+    ui::TextBox Text3{&Frame1, "Text3", 2480, 1110, 1040, 300};
+    ui::Label Label5{&Frame1, "Label5", 120, 1500, 1100, 240, QStringLiteral("户均人数")};
+    ui::TextBox Text4{&Frame1, "Text4", 120, 1740, 1050, 300};
+    ui::Label Label6{&Frame1, "Label6", 1300, 1500, 1100, 240, QStringLiteral("户当量")};
+    ui::TextBox Text5{&Frame1, "Text5", 1300, 1740, 700, 300, QStringLiteral("0.00")};
+    ui::OptionButton Option1{&Frame1, "Option1", 2030, 1600, 700, 240, QStringLiteral("手工")};
+    ui::OptionButton Option2{&Frame1, "Option2", 2030, 1860, 700, 240, QStringLiteral("表格")};
+    ui::Label Label7{&Frame1, "Label7", 2760, 1500, 800, 240, QStringLiteral("相同户数")};
+    ui::TextBox Text10{&Frame1, "Text10", 2760, 1740, 760, 300, QStringLiteral("1")};
+    ui::CheckBox Check1{&Frame1, "Check1", 120, 2265, 1150, 300, QStringLiteral("连续管段")};
+    ui::CommandButton Command6{&Frame1, "Command6", 1300, 2220, 1000, 375, QStringLiteral("添  加")};
+    ui::CommandButton Command1{&Frame1, "Command1", 2400, 2220, 1120, 375, QStringLiteral("计  算")};
+
+    // Segment records
+    ui::Frame Frame2{client(), "Frame2", 45, 2805, 1500, 2790, QStringLiteral("管段数据")};
+    ui::Label Label8{&Frame2, "Label8", 100, 240, 1300, 240, QStringLiteral("管段记录")};
+    ui::ListBox List1{&Frame2, "List1", 100, 480, 1300, 1500};
+    ui::CommandButton Command2{&Frame2, "Command2", 100, 2040, 1300, 315, QStringLiteral("修  改")};
+    ui::CommandButton Command3{&Frame2, "Command3", 100, 2400, 1300, 315, QStringLiteral("清  除")};
+
+    // Results
+    ui::Frame Frame3{client(), "Frame3", 1590, 2805, 2100, 2790, QStringLiteral("计算结果")};
+    ui::Label Label9{&Frame3, "Label9", 100, 240, 1900, 240, QStringLiteral("出流概率U0")};
+    ui::TextBox Text6{&Frame3, "Text6", 100, 480, 1900, 300};
+    ui::Label Label10{&Frame3, "Label10", 100, 840, 1900, 240, QStringLiteral("系数α")};
+    ui::TextBox Text7{&Frame3, "Text7", 100, 1080, 1900, 300};
+    ui::Label Label11{&Frame3, "Label11", 100, 1440, 1900, 240, QStringLiteral("当量Ng")};
+    ui::TextBox Text12{&Frame3, "Text12", 100, 1680, 1900, 300};
+    ui::Label Label12{&Frame3, "Label12", 100, 2040, 1900, 240, QStringLiteral("设计秒流量Q")};
+    ui::TextBox Text8{&Frame3, "Text8", 100, 2280, 1500, 300};
+    ui::Label Label13{&Frame3, "Label13", 1650, 2310, 400, 240, QStringLiteral("L/s")};
+
+    // Below the visible area: the largest fixture flow and the record counter.
+    ui::TextBox Text9{client(), "Text9", 45, 5800, 900, 300, QStringLiteral("0")};
+    ui::TextBox Text11{client(), "Text11", 1000, 5800, 900, 300, QStringLiteral("0")};
+
+    ui::MenuItem* 计算器;
+
+  private:
+    void buildMenu();
+    // The input-check message titled "提示", focus to the box; always returns false.
+    bool refuse(ui::TextBox& box, const QString& prompt);
+    // The household-equivalent and households checks shared by calculate, add and modify,
+    // and the remaining inputs as numbers.
+    bool checkInputs();
+    void calculateSingle();
+    void calculateRecords();
+    // Writes U0, αc, Q (Ng already in Text12) and hands the result to form18.
+    void writeResults(double outflowProbability, const QString& equivalentTotal);
+    void handOff();
+    void storeRecord(SegmentRecord& record);
+    void clearRecords();
+
+    std::vector<SegmentRecord> records_;
+};
+
+}  // namespace supply

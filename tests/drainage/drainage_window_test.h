@@ -1,0 +1,63 @@
+#pragma once
+// Shared fixture of the drainage window tests: the windows are known by name, as in the program,
+// and are opened through the main window's menu as a user opens them.
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "app/form0.h"
+#include "drainage/register.h"
+#include "fixture.h"
+#include "platform/form.h"
+
+namespace drainage::testing {
+
+class DrainageWindowTest : public testing_support::WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        registerForms();
+    }
+
+    app::Form0& mainWindow() { return forms::get<app::Form0>(); }
+
+    // Chooses a main-menu item and returns the tool window it opened.
+    template <class T>
+    T& openFromMenu(ui::MenuItem* item) {
+        mainWindow().show();
+        item->trigger();
+        T* tool = forms::find<T>();
+        EXPECT_NE(tool, nullptr);
+        return *tool;
+    }
+
+    // Chooses a calculator menu item with a calculator program on the PATH; returns what was started.
+    QStringList startedByCalculatorItem(ui::MenuItem* item) {
+        QTemporaryDir dir;
+        const QString name = dialogs::programCandidates(dialogs::Program::Calculator).value(0);
+        QFile program(dir.filePath(name));
+        EXPECT_TRUE(program.open(QIODevice::WriteOnly));
+        program.close();
+        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray oldPath = qgetenv("PATH");
+        qputenv("PATH", dir.path().toLocal8Bit());
+        item->trigger();
+        qputenv("PATH", oldPath);
+        return testing_support::dialogsScript().startedPrograms;
+    }
+
+    QStringList prompts() const {
+        QStringList out;
+        for (const auto& m : testing_support::dialogsScript().messages) out << m.prompt;
+        return out;
+    }
+};
+
+inline QStringList itemsOf(const ui::ComboBox& list) {
+    QStringList out;
+    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
+    return out;
+}
+
+}  // namespace drainage::testing
