@@ -279,7 +279,8 @@ void Form0::更新_Click() {
     Form9& viewer = forms::get<Form9>();
     viewer.Text1.setText(updateLog());
     viewer.show();
-    viewer.setCaption(viewer.caption() + QStringLiteral("(更新日志)"));
+    // Starts from the viewer's own caption, so a second opening does not append the ending twice.
+    viewer.setCaption(viewer.baseCaption() + QStringLiteral("(更新日志)"));
 }
 
 void Form0::作者_Click() {

@@ -31,6 +31,7 @@ Form9::Form9()
 
 void Form9::Form_Load() {
     appendVersionSuffix(*this, QStringLiteral(" V"));
+    baseCaption_ = caption();
 }
 
 void Form9::Form_Resize() {

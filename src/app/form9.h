@@ -17,10 +17,16 @@ class Form9 : public ui::Form {
     void 退出_Click();
     void 返回_Click();
 
+    // The caption the load gives the viewer; each use starts again from it.
+    const QString& baseCaption() const { return baseCaption_; }
+
     ui::TextArea Text1{client(), "Text1", 0, 0, 6255, 4620};
     ui::MenuItem* 保存;
     ui::MenuItem* 退出;
     ui::MenuItem* 返回;
+
+  private:
+    QString baseCaption_;
 };
 
 }  // namespace app

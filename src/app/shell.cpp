@@ -27,6 +27,8 @@ void showInTextViewer(const QString& text) {
     Form9& viewer = forms::get<Form9>();
     viewer.show();
     viewer.Text1.setText(text);
+    // A result sentence is no update log, whatever the viewer showed before.
+    viewer.setCaption(viewer.baseCaption());
 }
 
 void startCalculator() {

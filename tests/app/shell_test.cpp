@@ -176,6 +176,10 @@ TEST_F(MainWindow, UpdateLogReplacesTheViewerText) {
     EXPECT_EQ(v.Text1.text().split('\n').first(), "版本号：3.0测试版 更新日期：2009-1-6");
     EXPECT_FALSE(v.Text1.text().contains("old text"));
     EXPECT_TRUE(v.Text1.text().endsWith("修正了PVC-U管材计算内径。"));
+    f.更新->trigger();
+    EXPECT_EQ(v.caption(), "Kelvora V3.00测试版(更新日志)") << "the ending is not appended twice";
+    app::showInTextViewer("result");
+    EXPECT_EQ(v.caption(), "Kelvora V3.00测试版") << "a result sentence is no update log";
 }
 
 TEST_F(MainWindow, EasterEggAfterEveryTwelfthAuthorMessage) {
