@@ -204,11 +204,11 @@ TEST_F(MainWindow, EasterEggAfterEveryTwelfthAuthorMessage) {
 }
 
 TEST_F(MainWindow, CalculatorAndEditorComeFromThePath) {
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", "/nonexistent");
-    f.计算器->trigger();
-    f.记事本->trigger();
-    qputenv("PATH", oldPath);
+    {
+        ScopedPath none;
+        f.计算器->trigger();
+        f.记事本->trigger();
+    }
     ASSERT_EQ(dlg().messages.size(), 2u);
     EXPECT_TRUE(dlg().messages[0].prompt.contains("计算器"));
     EXPECT_TRUE(dlg().messages[1].prompt.contains("文本编辑器"));

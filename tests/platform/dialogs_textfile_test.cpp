@@ -52,28 +52,20 @@ TEST(TextFile, FixedRootPathsGoToTheDataFolder) {
 class StartProgram : public WindowTest {};
 
 TEST_F(StartProgram, ReportsWhenNothingCanBeStarted) {
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", "/nonexistent");
-    EXPECT_FALSE(dialogs::startProgram(dialogs::Program::Calculator));
-    qputenv("PATH", oldPath);
+    {
+        ScopedPath none;
+        EXPECT_FALSE(dialogs::startProgram(dialogs::Program::Calculator));
+    }
     ASSERT_EQ(dlg().messages.size(), 1u);
     EXPECT_TRUE(dlg().messages[0].prompt.contains(QString::fromUtf8("计算器")));
     EXPECT_TRUE(dlg().startedPrograms.isEmpty());
 }
 
 TEST_F(StartProgram, StartsTheFirstCandidateOnThePath) {
-    QTemporaryDir dir;
-    const QString fake = dir.filePath(dialogs::programCandidates(dialogs::Program::TextEditor).at(1));
-    QFile f(fake);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n");
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", dir.path().toUtf8());
+    const QStringList candidates = dialogs::programCandidates(dialogs::Program::TextEditor);
+    ScopedPath path({candidates.at(1), candidates.at(2)});
     EXPECT_TRUE(dialogs::startProgram(dialogs::Program::TextEditor));
-    qputenv("PATH", oldPath);
-    EXPECT_EQ(dlg().startedPrograms, QStringList{fake});
+    EXPECT_EQ(dlg().startedPrograms, QStringList{path.program(candidates.at(1))});
     EXPECT_TRUE(dlg().messages.empty());
 }
 

@@ -1,6 +1,8 @@
 #include "fixture.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace testing_support {
@@ -117,6 +119,30 @@ void pick(ui::ComboBox& list, const QString& text) {
     const int i = list.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
     ASSERT_GE(i, 0) << "no item " << text.toStdString() << " in " << list.objectName().toStdString();
     list.userPick(i);
+}
+
+ScopedPath::ScopedPath(const QStringList& programs) : oldPath_(qgetenv("PATH")) {
+    folder_ = QDir::tempPath() + QStringLiteral("/kelvora-path-%1-%2")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(reinterpret_cast<quintptr>(this));
+    QDir(folder_).removeRecursively();
+    QDir().mkpath(folder_);
+    for (const QString& name : programs) {
+        QFile f(program(name));
+        if (f.open(QIODevice::WriteOnly)) f.write("#!/bin/sh\nexit 0\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    qputenv("PATH", folder_.toUtf8());
+}
+
+ScopedPath::~ScopedPath() {
+    qputenv("PATH", oldPath_);
+    QDir(folder_).removeRecursively();
+}
+
+QString ScopedPath::program(const QString& name) const {
+    return folder_ + '/' + name;
 }
 
 void processEvents() {

@@ -84,6 +84,22 @@ void doubleClick(QWidget& w);
 // Chooses an item of a pick list as the user does.
 void pick(ui::ComboBox& list, int index);
 void pick(ui::ComboBox& list, const QString& text);
+// Replaces PATH for the lifetime of the object with one empty folder, in which fake programs of the
+// given names are made (scripts that do nothing), so that program starts are found or not at will.
+class ScopedPath {
+  public:
+    explicit ScopedPath(const QStringList& programs = {});
+    ~ScopedPath();
+    ScopedPath(const ScopedPath&) = delete;
+    ScopedPath& operator=(const ScopedPath&) = delete;
+    // The full path of a fake program made in the folder.
+    QString program(const QString& name) const;
+
+  private:
+    QByteArray oldPath_;
+    QString folder_;
+};
+
 // Lets queued events (deferred deletes, timers due now) run.
 void processEvents();
 
