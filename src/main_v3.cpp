@@ -22,6 +22,12 @@ int main(int argc, char** argv) {
     QFont font(QStringLiteral("Noto Sans CJK SC"));
     font.setPointSizeF(9);
     QApplication::setFont(font);
+    // Frame captions sit on the frame's top line, as in the designs, so that the controls placed
+    // just below the caption are not covered by it.
+    application.setStyleSheet(QStringLiteral(
+        "QGroupBox { margin-top: 6px; padding-top: 0px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; top: -1px;"
+        " padding: 0px 2px; }"));
     // Only the main window's exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
