@@ -2,6 +2,7 @@
 
 #include "app/shell.h"
 #include "drainage/form30.h"
+#include "drainage/list_text.h"
 #include "drainage/outdoor_pipe.h"
 #include "drainage/pipe_defaults.h"
 #include "platform/dialogs.h"
@@ -20,25 +21,17 @@ const QString kFillingAboveCode =
 const QString kUsageTip = QStringLiteral("请先选定管材，然后选择水流形式：满流或非满流，再选择坡度等。");
 constexpr double kMillimetresPerMetre = 1000.0;
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-template <typename List>
-void fill(ui::ComboBox& combo, const List& items) {
-    for (std::string_view item : items) combo.addItem(qs(item));
-}
-
 void fillNarrowFillingRatios(ui::ComboBox& combo) {
-    for (std::size_t i = 0; i < kNarrowFillingRatioCount; ++i) combo.addItem(qs(kFillingRatios[i].text));
+    for (std::size_t i = 0; i < kNarrowFillingRatioCount; ++i)
+        combo.addItem(toQString(kFillingRatios[i].text));
 }
 
 void fillWideFillingRatios(ui::ComboBox& combo) {
-    for (const FillingRatioRow& row : kFillingRatios) combo.addItem(qs(row.text));
+    for (const FillingRatioRow& row : kFillingRatios) combo.addItem(toQString(row.text));
 }
 
 void fillPvcuNominalSizes(ui::ComboBox& combo) {
-    for (const PvcuSizeRow& row : kPvcuSizes) combo.addItem(qs(row.nominal));
+    for (const PvcuSizeRow& row : kPvcuSizes) combo.addItem(toQString(row.nominal));
 }
 
 // A velocity or flow written without a digit before the point gets its "0" back.
@@ -116,7 +109,7 @@ void Form1::partialOnlyMaterialSwitch(PipeMaterial chosen) {
     Combo3.clear();
     Combo1.clear();
     if (chosen == PipeMaterial::CastIron)
-        fill(Combo1, kCastIronSizes);
+        fillList(Combo1, kCastIronSizes);
     else
         fillPvcuNominalSizes(Combo1);
     fillNarrowFillingRatios(Combo3);
@@ -142,11 +135,11 @@ void Form1::Option1_Click() {
     Combo3.setEnabled(false);
     Combo1.clear();
     if (Option4.value())
-        fill(Combo1, kConcreteFullFlowSizes);
+        fillList(Combo1, kConcreteFullFlowSizes);
     else if (Option3.value())
-        fill(Combo1, kHdpeSizes);
+        fillList(Combo1, kHdpeSizes);
     Combo2.clear();
-    fill(Combo2, kFullFlowSlopes);
+    fillList(Combo2, kFullFlowSlopes);
     Combo1.setListIndex(0);
     Combo3.clear();
 }
@@ -158,13 +151,13 @@ void Form1::Option2_Click() {
     Combo3.clear();
     Combo1.clear();
     if (Option4.value()) {
-        fill(Combo1, kConcretePartialFlowSizes);
+        fillList(Combo1, kConcretePartialFlowSizes);
         fillWideFillingRatios(Combo3);
     } else if (Option3.value()) {
-        fill(Combo1, kHdpeSizes);
+        fillList(Combo1, kHdpeSizes);
         fillWideFillingRatios(Combo3);
     } else if (Option6.value()) {
-        fill(Combo1, kCastIronSizes);
+        fillList(Combo1, kCastIronSizes);
         fillNarrowFillingRatios(Combo3);
     } else if (Option7.value()) {
         fillPvcuNominalSizes(Combo1);
@@ -172,11 +165,11 @@ void Form1::Option2_Click() {
     }
     Combo2.clear();
     if (Option3.value() || Option4.value())
-        fill(Combo2, kPartialFlowSlopes);
+        fillList(Combo2, kPartialFlowSlopes);
     else if (Option6.value())
-        fill(Combo2, kCastIronSlopes);
+        fillList(Combo2, kCastIronSlopes);
     else if (Option7.value())
-        fill(Combo2, kPvcuSlopes);
+        fillList(Combo2, kPvcuSlopes);
     Combo1.setListIndex(0);
 }
 
@@ -202,15 +195,15 @@ void Form1::Combo1_Click() {
 
     if (Option1.value()) {
         if (auto slope = pickDefaultSlope(chosen.value_or(PipeMaterial::Concrete), true, sizeKey))
-            Combo2.setText(qs(*slope));
+            Combo2.setText(toQString(*slope));
         Text5.setText(Combo2.text());
         writeDiameter(diameterText);
         return;
     }
     if (!chosen) return;
-    if (auto slope = pickDefaultSlope(*chosen, false, sizeKey)) Combo2.setText(qs(*slope));
+    if (auto slope = pickDefaultSlope(*chosen, false, sizeKey)) Combo2.setText(toQString(*slope));
     writeDiameter(diameterText);
-    if (auto ratio = defaultFillingRatio(*chosen, diameter)) Combo3.setText(qs(*ratio));
+    if (auto ratio = defaultFillingRatio(*chosen, diameter)) Combo3.setText(toQString(*ratio));
     Text5.setText(Combo2.text());
     writeDiameter(diameterText);
 }
@@ -227,7 +220,7 @@ void Form1::Text11_Change() {
     const std::optional<double> diameter = num::parseNumber(Text11.text());
     if (!diameter) return;
     // A band slope missing from the list (cast iron has no "2.0", "3.0", "4.0") keeps the slope shown.
-    if (auto slope = bandSlope(*diameter)) Combo2.setText(qs(*slope));
+    if (auto slope = bandSlope(*diameter)) Combo2.setText(toQString(*slope));
 }
 
 // ---- calculation ----
@@ -270,7 +263,7 @@ void Form1::Command1_Click() {
 
     if (*chosen == PipeMaterial::PvcU) {
         Combo4.clear();
-        for (const PvcuSizeRow& row : kPvcuSizes) Combo4.addItem(qs(row.inner));
+        for (const PvcuSizeRow& row : kPvcuSizes) Combo4.addItem(toQString(row.inner));
         const int position = Combo1.listIndex();
         if (position < 0 || position >= Combo4.listCount()) return refuse(kNoDiameter, title);
         Combo4.setListIndex(position);

@@ -89,8 +89,8 @@ class Form1 : public ui::Form {
     ui::TextBox Text9{client(), "Text9", 1140, 4410, 900, 285};    // section angle, degrees
     ui::TextBox Text7{client(), "Text7", 2160, 4410, 900, 285};    // hydraulic radius ratio R/r
     ui::TextBox Text10{client(), "Text10", 3180, 4410, 900, 285};  // wetted area, m²
-    ui::ComboBox Combo4{client(), "Combo4", ui::ComboStyle::DropdownList, 3480, 4050,
-                        900,      315};  // PVC-U inner
+    // PVC-U inner diameters, by the position of the nominal size
+    ui::ComboBox Combo4{client(), "Combo4", ui::ComboStyle::DropdownList, 3480, 4050, 900, 315};
 
     ui::MenuItem* 计算器;
     ui::MenuItem* 提示;

@@ -1,7 +1,10 @@
 #include "drainage/form16.h"
 
+#include <QStandardItemModel>
+
 #include "app/shell.h"
 #include "drainage/indoor_drainage_tables.h"
+#include "drainage/list_text.h"
 #include "drainage/stack_flow.h"
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
@@ -14,15 +17,6 @@ const QString kTitle = QStringLiteral("提示");
 const QString kFlowTooLarge = QStringLiteral("流量过大，请注意校核");
 const QString kNoEquivalents = QStringLiteral("请输入排水当量");
 const QString kNoMaxFlow = QStringLiteral("请输入最大器具流量");
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-template <typename List>
-void fill(ui::ComboBox& combo, const List& items) {
-    for (std::string_view item : items) combo.addItem(qs(item));
-}
 
 // "#.##" writes nothing for a zero flow; the box shows "0" then, which reads back as 0.
 QString concentratedFlowText(double flow) {
@@ -56,10 +50,10 @@ form16::form16() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内�
 
 void form16::Form_Load() {
     app::appendVersionSuffix(*this);
-    for (const BuildingTypeRow& type : kBuildingTypes) Combo1.addItem(qs(type.name));
-    fill(Combo2, kStackVentTypes);
-    fill(Combo3, kStackMaterials);
-    fill(Combo6, kAlphaValues);
+    for (const BuildingTypeRow& type : kBuildingTypes) Combo1.addItem(toQString(type.name));
+    fillList(Combo2, kStackVentTypes);
+    fillList(Combo3, kStackMaterials);
+    fillList(Combo6, kAlphaValues);
     Combo1.setListIndex(0);
     Combo2.setListIndex(0);
     Combo3.setListIndex(0);
@@ -96,8 +90,14 @@ void form16::reloadStackTable() {
     Combo4.clear();
     Combo5.clear();
     for (const StackCapacityRow& row : stackCapacityTable(Combo3.listIndex(), Combo2.listIndex())) {
-        Combo4.addItem(qs(row.diameter));
-        Combo5.addItem(qs(row.capacity));
+        Combo4.addItem(toQString(row.diameter));
+        Combo5.addItem(toQString(row.capacity));
+    }
+    // The two boxes show the chosen row only: the user may look through the table but not pick
+    // from it, or the diameter and its capacity would part.
+    for (ui::ComboBox* shown : {&Combo4, &Combo5}) {
+        auto* rows = qobject_cast<QStandardItemModel*>(shown->model());
+        for (int i = 0; i < shown->listCount(); ++i) rows->item(i)->setFlags(Qt::NoItemFlags);
     }
 }
 
@@ -124,9 +124,10 @@ void form16::Option2_Click() {
     table.Text7.setText(QString::fromLatin1(supply::Form17::kModeDrainage));
     table.Command8.press();
     static_assert(kDrainageFixtures.size() == supply::Form17::kRows);
-    for (int i = 0; i < supply::Form17::kRows; ++i) table.Text2[i].setText(qs(kDrainageFixtures[i].name));
     for (int i = 0; i < supply::Form17::kRows; ++i)
-        table.Text3[i].setText(qs(kDrainageFixtures[i].equivalent));
+        table.Text2[i].setText(toQString(kDrainageFixtures[i].name));
+    for (int i = 0; i < supply::Form17::kRows; ++i)
+        table.Text3[i].setText(toQString(kDrainageFixtures[i].equivalent));
     for (int i = 0; i < supply::Form17::kRows; ++i) {
         const double equivalent = num::parseNumber(table.Text3[i].text()).value_or(0);
         table.Text4[i].setText(num::formatPicture(equivalent * kDrainageFlowPerEquivalent, "0.00"));
@@ -143,7 +144,8 @@ void form16::Option2_Click() {
         const std::size_t column = static_cast<std::size_t>(type - kFirstConcentratedUseType);
         if (column < kConcentratedUseTypeCount) {
             for (const DrainageUsageRow& row : kDrainageUsageCoefficients)
-                if (!row.byType[column].empty()) table.Text6[row.fixtureRow].setText(qs(row.byType[column]));
+                if (!row.byType[column].empty())
+                    table.Text6[row.fixtureRow].setText(toQString(row.byType[column]));
         }
     }
     table.show();

@@ -1,5 +1,7 @@
 #include "drainage/form30.h"
 
+#include <cmath>
+
 #include "app/shell.h"
 #include "drainage/channel_flow.h"
 #include "platform/dialogs.h"
@@ -10,9 +12,10 @@ namespace drainage {
 namespace {
 const QString kConcreteRoughness = QStringLiteral("0.013");
 const QString kOpenChannelRoughness = QStringLiteral("0.025");
+const QString kOutOfRange = QStringLiteral("输入数据超出计算范围，请检查沟宽、水深、边坡和粗糙系数");
 }  // namespace
 
-Form30::Form30() : ui::Form(QString::fromLatin1(kName), QStringLiteral("排水沟渠水力计算"), 5400, 3780) {
+Form30::Form30() : ui::Form(QString::fromLatin1(kName), QStringLiteral("排水沟渠水力计算"), 5700, 3780) {
     Option1.setValue(true);  // the design state; no handler runs at load
     Option1.Click = [this] { Option1_Click(); };
     Option2.Click = [this] { Option2_Click(); };
@@ -84,11 +87,18 @@ void Form30::Command1_Click() {
         return;
     }
 
+    // Sizes or a roughness so far out that the numbers overflow (or the section vanishes below the
+    // smallest number) give no result: the engineer is sent back to the sizes.
     const double radius = channelHydraulicRadius(section, *width, *depth, sideSlope);
-    Text6.setText(num::fullPrecision(channelVelocity(radius, *slope, *roughness)));
+    const double velocity = channelVelocity(radius, *slope, *roughness);
+    if (!(radius > 0 && std::isfinite(radius) && std::isfinite(velocity))) return refuse(Text2, kOutOfRange);
+    const QString velocityText = num::fullPrecision(velocity);
     // The flow is worked out from the velocity as displayed.
-    const double shownVelocity = num::parseNumber(Text6.text()).value_or(0);
-    Text7.setText(num::fullPrecision(channelFlow(section, *width, *depth, sideSlope, shownVelocity)));
+    const double flow =
+        channelFlow(section, *width, *depth, sideSlope, num::parseNumber(velocityText).value_or(0));
+    if (!std::isfinite(flow)) return refuse(Text2, kOutOfRange);
+    Text6.setText(velocityText);
+    Text7.setText(num::fullPrecision(flow));
     // Long results show their leading digits.
     Text6.setCursorPosition(0);
     Text7.setCursorPosition(0);

@@ -5,7 +5,7 @@
 namespace drainage {
 
 // The calculator's own constants. Its flows and sections use these values, not std::numbers::pi,
-// so that results match the published tables digit for digit.
+// so that results keep the digits engineers know from this calculator.
 inline constexpr double kPiForFlow = 3.14159;           // Q = V · D² · π/4 · 1000
 inline constexpr double kDegreesToRadians = 0.01745;    // not π/180 = 0.0174533
 inline constexpr double kPiForSection = 3.14159265;     // numerator and wetted area

@@ -15,13 +15,6 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-const CityRow* listedCity(const QString& text) {
-    const std::string key = text.toStdString();
-    for (const CityRow& row : cities())
-        if (row.text == key) return &row;
-    return nullptr;
-}
-
 const QString kInputTitle = QStringLiteral("确认数据正确性");
 
 }  // namespace
@@ -51,11 +44,11 @@ void Form29::Combo1_Click() {
 }
 
 void Form29::Combo2_Click() {
-    const QString city = Combo2.text();
-    const CityRow* row = listedCity(city);
+    const std::string city = Combo2.text().toStdString();
+    const CityRow* row = findCity(city);
     Text3.setText(QString::fromLatin1(labelText(row ? row->label : FormulaLabel::q)));
     // A city whose published formula is not in the table yet shows its label with empty texts.
-    const CityFormula* formula = findCityFormula(city.toStdString());
+    const CityFormula* formula = findCityFormula(city);
     Text1.setText(formula ? toQString(formula->numerator) : QString());
     Text2.setText(formula ? toQString(formula->denominator) : QString());
 }

@@ -271,6 +271,12 @@ std::span<const CityRow> citiesOf(int province) {
     return std::span<const CityRow>(kCities).subspan(first, last - first);
 }
 
+const CityRow* findCity(std::string_view text) {
+    for (const CityRow& row : kCities)
+        if (row.text == text) return &row;
+    return nullptr;
+}
+
 const char* labelText(FormulaLabel label) {
     return label == FormulaLabel::i ? "i=" : "q=";
 }

@@ -29,6 +29,8 @@ std::span<const ProvinceRow> provinces();
 std::span<const CityRow> cities();
 // The cities of the province at position p (0 to 28), in list order.
 std::span<const CityRow> citiesOf(int province);
+// The listed city whose text equals this one character for character, or nullptr.
+const CityRow* findCity(std::string_view text);
 
 const char* labelText(FormulaLabel label);  // "q=" or "i="
 

@@ -62,7 +62,7 @@ std::optional<double> stormIntensity(const StormFormula& f, double p, double t) 
     }
 
     const double q = numerator / denominator;
-    if (!std::isfinite(q)) return std::nullopt;
+    if (!std::isfinite(q) || !(q > 0)) return std::nullopt;
     return q;
 }
 

@@ -44,8 +44,8 @@ struct StormFormula {
     FormulaShape shape = FormulaShape::plainQ;
     double a = 0;  // A; A1 of the sum i-form
     double c = 0;  // C, the factor of lg P; B of the sum i-form
-    double b =
-        0;  // time offset in minutes (0: the denominator is t^n); in the P-offset forms the factor of P^k
+    // Time offset in minutes (0: the denominator is t^n); in the P-offset forms the factor of P^k.
+    double b = 0;
     double n = 1;  // duration exponent (1: no power is taken)
     double d = 0;  // shifted-log form: shift of P inside the logarithm, in years
     double k = 0;  // exponent of P: of the offset term (P-offset form) or of the numerator (P-power form)
@@ -58,7 +58,8 @@ struct StormFormula {
 // Storm intensity q in L/(s·ha) for return period p (years) and rainfall duration t (minutes), evaluated
 // in the fixed order of operations of the formula tables. Nothing when p or t lies outside the formula's
 // domain (p ≤ 0, or p + d ≤ 0 for the shifted-log form; a time term that is not positive) or when the
-// result is not a finite number.
+// result is not a positive finite number: far below one year the logarithm term outweighs the 1 (or A1)
+// and the formula no longer describes a storm, and a caller would size pipes for a negative flow.
 std::optional<double> stormIntensity(const StormFormula& f, double p, double t);
 
 }  // namespace stormdb

@@ -1,5 +1,8 @@
 #include "supply/form17.h"
 
+#include <cmath>
+#include <iterator>
+
 #include "app/shell.h"
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
@@ -21,6 +24,7 @@ constexpr int kWideClearLeft = 3960;
 constexpr int kWideReturnLeft = 5040;
 
 const QString kCheckTitle = QStringLiteral("提示");
+const QString kTooLarge = QStringLiteral("输入数值过大，无法计算！");
 
 std::optional<double> numberOf(const ui::TextBox& box) {
     return num::parseNumber(box.text());
@@ -32,19 +36,20 @@ struct CallerBoxes {
     const char* sum;
     const char* flow;
 };
+// Callers by index, which is also their caller mode.
+enum Caller : int { kNoCaller = -1, kIndoorSupplyCaller = 0, kDrainageCaller = 1, kResidentialCaller = 2 };
 constexpr CallerBoxes kCallers[] = {
     {"form18", "Text1", "Text2"},
     {"form16", "Text1", "Text2"},
     {"Form3", "Text5", "Text9"},
 };
+static_assert(std::size(kCallers) == kResidentialCaller + 1);
 
-// The caller index for a mode, or -1 for a mode no caller has.
+// The caller for a mode, or kNoCaller for a mode no caller has.
 int callerIndex(std::optional<double> mode) {
-    if (!mode) return -1;
-    if (*mode == 0) return 0;
-    if (*mode == 1) return 1;
-    if (*mode == 2) return 2;
-    return -1;
+    for (int caller : {kIndoorSupplyCaller, kDrainageCaller, kResidentialCaller})
+        if (mode && *mode == caller) return caller;
+    return kNoCaller;
 }
 
 }  // namespace
@@ -87,10 +92,16 @@ Form17::Form17() : ui::Form(QString::fromLatin1(kName), QStringLiteral("卫生�
         QObject::connect(&name, &QLineEdit::cursorPositionChanged, &name, [&name] {
             if (!name.hasFocus()) name.setCursorPosition(0);
         });
+        // The name column is narrower than the longest names: the whole name shows on hovering.
+        name.setToolTip(name.text());
+        QObject::connect(&name, &QLineEdit::textChanged, &name, &QWidget::setToolTip);
         quantity.numericOnly();
         coefficient.numericOnly();
     }
 
+    // Each column header stands centred over its column.
+    for (ui::Label* header : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6})
+        header->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (QWidget* hidden :
          std::initializer_list<QWidget*>{&Text7, &Text12, &Text13, &Text14, &Text15, &Option1, &Option2,
                                          &Command1, &Command2, &Frame1, &Frame2})
@@ -147,10 +158,9 @@ std::optional<double> Form17::callerMode() const {
     return numberOf(Text7);
 }
 
-ui::Form* Form17::callerWindow(double mode) {
-    const int index = callerIndex(mode);
-    if (index < 0) return nullptr;
-    return forms::byName(QString::fromLatin1(kCallers[index].window));
+ui::Form* Form17::callerWindow(int caller) {
+    if (caller == kNoCaller) return nullptr;
+    return forms::byName(QString::fromLatin1(kCallers[caller].window));
 }
 
 void Form17::writeCallerBox(ui::Form& caller, const char* box, const QString& text) {
@@ -175,14 +185,44 @@ bool Form17::requireRowNumbers(bool checkMultiplier) {
     return true;
 }
 
+bool Form17::refuseTooLarge(ui::TextBox& box) {
+    dialogs::msgBox(kTooLarge, vb::OKOnly, kCheckTitle);
+    box.setFocus();
+    return false;
+}
+
+bool Form17::rowsSummable(const std::function<double(int)>& term) {
+    // Numbers typed into the unfiltered equivalent and multiplier boxes can be too large to add
+    // up; the sum is refused before any box is written rather than left as a text that is no
+    // number. The focus goes to the equivalent of the largest row.
+    double magnitude = 0;
+    double largestTerm = 0;
+    int largest = 0;
+    for (int i = 0; i < kRows; ++i) {
+        const double t = std::fabs(term(i));
+        magnitude += t;
+        // A term that is no number (an overflow times zero) counts as the largest.
+        if (!std::isnan(largestTerm) && !(t <= largestTerm)) {
+            largestTerm = t;
+            largest = i;
+        }
+    }
+    return std::isfinite(magnitude) || refuseTooLarge(Text3[largest]);
+}
+
 void Form17::Command4_Click() {
     const auto mode = callerMode();
     const int caller = callerIndex(mode);
-    if (caller >= 0) {
+    if (caller != kNoCaller) {
         if (!requireRowNumbers(true)) return;
-        const bool drainage = caller == 1;
+        const bool drainage = caller == kDrainageCaller;
         const double perEquivalent = drainage ? kDrainageFlowPerEquivalent : kSupplyFlowPerEquivalent;
         const double multiplier = *numberOf(Text8);
+        if (!rowsSummable([&](int i) {
+                return fixtureSumTerm(*numberOf(Text5[i]), *numberOf(Text6[i]), *numberOf(Text3[i]),
+                                      multiplier);
+            }))
+            return;
         Text9.setText(QStringLiteral("0"));
         for (int i = 0; i < kRows; ++i) {
             const double quantity = *numberOf(Text5[i]);
@@ -210,22 +250,28 @@ void Form17::Command4_Click() {
 void Form17::Command3_Click() {
     if (!requireNumber(Text9, QStringLiteral("计算当量数"))) return;
     if (!requireNumber(Text10, QStringLiteral("累计当量数"))) return;
-    Text10.setText(num::fullPrecision(*numberOf(Text9) + *numberOf(Text10)));
+    const double total = *numberOf(Text9) + *numberOf(Text10);
+    if (!std::isfinite(total)) return (void)refuseTooLarge(Text9);
+    Text10.setText(num::fullPrecision(total));
     if (flowExceeds(Text12.text(), Text13.text())) Text13.setText(Text12.text());
 }
 
 void Form17::Command1_Click() {
     const int caller = callerIndex(callerMode());
     ui::Form* window = nullptr;
-    if (caller >= 0) {
+    if (caller != kNoCaller) {
         if (!requireRowNumbers(false)) return;
+        if (!rowsSummable([&](int i) {
+                return fixtureDirectTerm(*numberOf(Text5[i]), *numberOf(Text6[i]), *numberOf(Text3[i]));
+            }))
+            return;
         window = callerWindow(caller);
     }
     if (window) {
         const CallerBoxes& boxes = kCallers[caller];
         window->show();
         auto* sumBox = window->findChild<ui::TextBox*>(QString::fromLatin1(boxes.sum));
-        if (caller == 2 && sumBox) sumBox->setFocus();
+        if (caller == kResidentialCaller && sumBox) sumBox->setFocus();
         writeCallerBox(*window, boxes.sum, QStringLiteral("0"));
         for (int i = 0; i < kRows; ++i) {
             const double term =
@@ -243,15 +289,22 @@ void Form17::Command1_Click() {
     hide();
 }
 
+bool Form17::returnKeptResult(int caller, const ui::TextBox& sum, const ui::TextBox& flow) {
+    // The indoor supply caller counts the flush valves of the row it reads back later.
+    if (caller == kIndoorSupplyCaller &&
+        !requireNumber(Text5[kFlushValveRow], QStringLiteral("自闭式冲洗阀大便器的数量")))
+        return false;
+    if (ui::Form* window = callerWindow(caller)) {
+        writeCallerBox(*window, kCallers[caller].sum, sum.text());
+        writeCallerBox(*window, kCallers[caller].flow, flow.text());
+    }
+    return true;
+}
+
 void Form17::Command5_Click() {
     const int caller = callerIndex(callerMode());
-    if (caller == 0 && !requireNumber(Text5[kFlushValveRow], QStringLiteral("自闭式冲洗阀大便器的数量")))
-        return;
-    if (ui::Form* window = caller >= 0 ? callerWindow(caller) : nullptr) {
-        writeCallerBox(*window, kCallers[caller].sum, Text9.text());
-        writeCallerBox(*window, kCallers[caller].flow, Text12.text());
-    }
-    if (caller == 0) {
+    if (!returnKeptResult(caller, Text9, Text12)) return;
+    if (caller == kIndoorSupplyCaller) {
         Text14.setText(Text5[kFlushValveRow].text());
         Option1.setValue(true);
     }
@@ -260,13 +313,8 @@ void Form17::Command5_Click() {
 
 void Form17::Command6_Click() {
     const int caller = callerIndex(callerMode());
-    if (caller == 0 && !requireNumber(Text5[kFlushValveRow], QStringLiteral("自闭式冲洗阀大便器的数量")))
-        return;
-    if (ui::Form* window = caller >= 0 ? callerWindow(caller) : nullptr) {
-        writeCallerBox(*window, kCallers[caller].sum, Text10.text());
-        writeCallerBox(*window, kCallers[caller].flow, Text13.text());
-    }
-    if (caller == 0) {
+    if (!returnKeptResult(caller, Text10, Text13)) return;
+    if (caller == kIndoorSupplyCaller) {
         Text15.setText(num::fullPrecision(*numberOf(Text5[kFlushValveRow]) + numberOf(Text15).value_or(0.0)));
         Option2.setValue(true);
     }

@@ -9,6 +9,7 @@
 // show(); disable Command6, Command5 and Command3.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "platform/form.h"
@@ -57,7 +58,7 @@ class Form17 : public ui::Form {
     ui::Label Label3{client(), "Label3", 2685, 0, 520, 225, QStringLiteral("当 量")};
     ui::Label Label4{client(), "Label4", 3225, 0, 1200, 225, QStringLiteral("流量（L/s）")};
     ui::Label Label5{client(), "Label5", 4440, 0, 510, 225, QStringLiteral("数 量")};
-    ui::Label Label6{client(), "Label6", 4980, 0, 1060, 225, QStringLiteral("同时使用系数")};
+    ui::Label Label6{client(), "Label6", 4980, 0, 1090, 225, QStringLiteral("同时使用系数")};
 
     // Fixture rows, index 0..22
     ui::ControlArray<ui::TextBox> Text1;  // row number
@@ -104,9 +105,16 @@ class Form17 : public ui::Form {
     // Refuses a box that must hold a number: message, focus; false when refused.
     bool requireNumber(ui::TextBox& box, const QString& what);
     bool requireRowNumbers(bool checkMultiplier);
+    // The message for numbers too large to calculate with, focus to the box; always false.
+    bool refuseTooLarge(ui::TextBox& box);
+    // Whether the terms of the 23 rows add up to a number; refuses them otherwise.
+    bool rowsSummable(const std::function<double(int)>& term);
+    // 结果返回: the kept sum and largest flow into the caller's boxes (the caller is not shown).
+    bool returnKeptResult(int caller, const ui::TextBox& sum, const ui::TextBox& flow);
     // Writes a window's box found by name (the drainage caller is only known by name here).
     void writeCallerBox(ui::Form& caller, const char* box, const QString& text);
-    ui::Form* callerWindow(double mode);
+    // The window of a caller index (kCallers), created and loaded if needed; nullptr for none.
+    ui::Form* callerWindow(int caller);
     void setTabOrder();
     bool dumpColumn(const QString& windowsPath, const QString& text);
 };

@@ -1,5 +1,8 @@
 #include "supply/form18.h"
 
+#include <cmath>
+#include <string_view>
+
 #include "app/hydraulics.h"
 #include "app/shell.h"
 #include "platform/dialogs.h"
@@ -28,6 +31,19 @@ std::optional<double> numberOf(const QString& text) {
 double valueOf(const QString& text) {
     return num::parseNumber(text).value_or(0.0);
 }
+
+// Texts of computed numbers for the boxes; remembers whether a number was too large to be one.
+struct NumberTexts {
+    bool finite = true;
+    QString full(double x) {
+        finite = finite && std::isfinite(x);
+        return num::fullPrecision(x);
+    }
+    QString picture(double x, std::string_view pattern) {
+        finite = finite && std::isfinite(x);
+        return num::formatPicture(x, pattern);
+    }
+};
 
 const IndoorPipeMaterial* materialNamed(const QString& name) {
     for (const auto& m : kIndoorPipeMaterials)
@@ -213,11 +229,13 @@ void form18::Command1_Click() {
     if (p < 0 || p >= static_cast<int>(kSupplyBuildingTypes.size()))
         return (void)refuse(Combo1, QStringLiteral("请选择建筑物类型！"));
     const FlowMethod method = kSupplyBuildingTypes[static_cast<std::size_t>(p)].method;
+    // The three boxes take no minus sign from the keyboard: a pasted negative is refused too.
     const auto ng = numberOf(Text1.text());
     if (!ng || *ng < 0) return (void)refuse(Text1, QStringLiteral("请输入给水当量！"));
     const auto qmax = numberOf(Text2.text());
-    if (!qmax) return (void)refuse(Text2, QStringLiteral("请输入最大器具流量！"));
-    if (!Text7.text().isEmpty() && !numberOf(Text7.text()))
+    if (!qmax || *qmax < 0) return (void)refuse(Text2, QStringLiteral("请输入最大器具流量！"));
+    const auto length = numberOf(Text7.text());
+    if (!Text7.text().isEmpty() && (!length || *length < 0))
         return (void)refuse(Text7, QStringLiteral("请输入管段长度！"));
     const auto c = numberOf(Text9.text());
     if (!c || *c <= 0) return (void)refuse(Text9, QStringLiteral("请输入海澄-威廉系数C！"));
@@ -249,47 +267,56 @@ void form18::Command1_Click() {
         flushEquivalent = *e;
     }
 
-    Text4.setText(Text1.text());
+    // Every step writes its box and the next reads it back; the texts are formed before any box is
+    // written, so that numbers too large to calculate with leave the window as it was.
+    NumberTexts texts;
+    QString limitEquivalent = Text1.text();  // Text4
+    QString flow = Text3.text();             // Text3 at full precision
     switch (method) {
         case FlowMethod::SquareRoot: {
-            const double alpha = valueOf(Combo8.text());
-            Text3.setText(num::fullPrecision(squareRootFlow(alpha, *ng)));
+            flow = texts.full(squareRootFlow(valueOf(Combo8.text()), *ng));
             if (squareRootWithFlushValve) {
-                Text3.setText(num::fullPrecision(valueOf(Text3.text()) + kFlushValveExtraFlow));
-                Text4.setText(num::fullPrecision(flushValveFullEquivalent(*ng, flushValves)));
+                flow = texts.full(valueOf(flow) + kFlushValveExtraFlow);
+                limitEquivalent = texts.full(flushValveFullEquivalent(*ng, flushValves));
             }
             // The sum of the rated fixture flows caps the result; only below it does qmax count.
-            const double upperLimit = equivalentFlow(valueOf(Text4.text()));
-            if (upperLimit < valueOf(Text3.text()))
-                Text3.setText(num::fullPrecision(upperLimit));
-            else if (*qmax > valueOf(Text3.text()))
-                Text3.setText(Text2.text());
+            const double upperLimit = equivalentFlow(valueOf(limitEquivalent));
+            if (upperLimit < valueOf(flow))
+                flow = texts.full(upperLimit);
+            else if (*qmax > valueOf(flow))
+                flow = Text2.text();
             break;
         }
         case FlowMethod::Residential:
-            if (*qmax > valueOf(Text3.text())) Text3.setText(Text2.text());
+            if (*qmax > valueOf(flow)) flow = Text2.text();
             break;
         case FlowMethod::Percentage:
-            Text3.setText(num::fullPrecision(equivalentFlow(*ng)));
+            flow = texts.full(equivalentFlow(*ng));
             if (percentageWithFlow) {
                 const double share = flushCoefficient * flushValves;
                 if (share > 0 && share < 1)
-                    Text3.setText(num::fullPrecision(flushValveShareReplaced(
-                        valueOf(Text3.text()), flushCoefficient, flushEquivalent, flushValves)));
-                if (*qmax > valueOf(Text3.text())) Text3.setText(Text2.text());
+                    flow = texts.full(flushValveShareReplaced(valueOf(flow), flushCoefficient,
+                                                              flushEquivalent, flushValves));
+                if (*qmax > valueOf(flow)) flow = Text2.text();
             }
             break;
     }
-    Text12.setText(num::formatPicture(valueOf(Text3.text()) * kLitresPerSecondToCubicMetresPerHour, "0.00#"));
-    Text3.setText(num::formatPicture(valueOf(Text3.text()), "0.00#"));
+    const QString cubicMetres = texts.picture(valueOf(flow) * kLitresPerSecondToCubicMetresPerHour, "0.00#");
     // The hydraulics use the flow in m³/h as displayed.
-    const double qh = valueOf(Text12.text());
-    Text10.setText(num::formatPicture(app::hazenWilliamsUnitLoss(*k, *c, *dj, qh), "0.00##"));
-    Text5.setText(num::formatPicture(app::pipeVelocity(qh, *dj), "0.00#"));
-    if (!Text7.text().isEmpty())
-        Text11.setText(num::formatPicture(valueOf(Text7.text()) * valueOf(Text10.text()), "0.00#"));
-    else
-        Text11.setText(QStringLiteral("0"));
+    const double qh = valueOf(cubicMetres);
+    const QString unitLoss = texts.picture(app::hazenWilliamsUnitLoss(*k, *c, *dj, qh), "0.00##");
+    const QString velocity = texts.picture(app::pipeVelocity(qh, *dj), "0.00#");
+    const QString headLoss =
+        Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(*length * valueOf(unitLoss), "0.00#");
+    if (!texts.finite) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
+
+    Text4.setText(limitEquivalent);
+    Text3.setText(flow);
+    Text12.setText(cubicMetres);
+    Text3.setText(num::formatPicture(valueOf(flow), "0.00#"));
+    Text10.setText(unitLoss);
+    Text5.setText(velocity);
+    Text11.setText(headLoss);
     ui::setForeColor(&Text5, valueOf(Text5.text()) > kVelocityLimit ? kOutOfRange : kNormal);
 }
 

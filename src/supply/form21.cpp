@@ -1,6 +1,7 @@
 #include "supply/form21.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "app/shell.h"
 #include "platform/dialogs.h"
@@ -60,7 +61,7 @@ void form21::Combo2_Click() {
 
 std::optional<double> form21::requireNumber(ui::TextBox& box, const QString& what) {
     auto value = num::parseNumber(box.text());
-    if (!value || *value < 0 || std::signbit(*value)) {
+    if (!value || std::signbit(*value)) {
         dialogs::msgBox(QStringLiteral("请输入") + what + QStringLiteral("！"), vb::OKOnly | vb::Critical,
                         kCheckTitle);
         box.setFocus();

@@ -24,9 +24,9 @@ class form21 : public ui::Form {
     void 计算器_Click();
 
     // Design parameters
-    ui::Frame Frame1{client(), "Frame1", 60, 30, 2100, 1920, QStringLiteral("设计参数")};
-    ui::Label Label1{&Frame1, "Label1", 105, 330, 900, 240, QStringLiteral("管径")};
-    ui::ComboBox Combo2{&Frame1, "Combo2", ui::ComboStyle::DropdownList, 960, 285, 1035, 315};
+    ui::Frame Frame1{client(), "Frame1", 60, 30, 2085, 1920, QStringLiteral("设计参数")};
+    ui::Label Label1{&Frame1, "Label1", 105, 330, 660, 240, QStringLiteral("管径")};
+    ui::ComboBox Combo2{&Frame1, "Combo2", ui::ComboStyle::DropdownList, 780, 285, 1215, 315};
     ui::Label Label2{&Frame1, "Label2", 105, 735, 900, 240, QStringLiteral("水压")};
     ui::TextBox Text1{&Frame1, "Text1", 960, 690, 510, 315, QStringLiteral("0")};
     ui::Label Label3{&Frame1, "Label3", 1500, 735, 570, 240, QStringLiteral("mH2O")};
@@ -36,16 +36,16 @@ class form21 : public ui::Form {
     ui::TextBox Text2{&Frame1, "Text2", 1305, 1500, 690, 315, QStringLiteral("30")};
 
     // Results
-    ui::Frame Frame2{client(), "Frame2", 2220, 30, 2055, 1920, QStringLiteral("计算结果")};
-    ui::Label Label6{&Frame2, "Label6", 105, 330, 600, 240, QStringLiteral("流速")};
-    ui::TextBox Text4{&Frame2, "Text4", 660, 285, 720, 315, QStringLiteral("0")};
-    ui::Label Label7{&Frame2, "Label7", 1410, 330, 600, 240, QStringLiteral("m/s")};
+    ui::Frame Frame2{client(), "Frame2", 2190, 30, 2100, 1920, QStringLiteral("计算结果")};
+    ui::Label Label6{&Frame2, "Label6", 105, 330, 390, 240, QStringLiteral("流速")};
+    ui::TextBox Text4{&Frame2, "Text4", 510, 285, 930, 315, QStringLiteral("0")};
+    ui::Label Label7{&Frame2, "Label7", 1470, 330, 585, 240, QStringLiteral("m/s")};
     ui::Label Label8{&Frame2, "Label8", 105, 705, 1800, 240, QStringLiteral("水头损失Hw:")};
-    ui::TextBox Text5{&Frame2, "Text5", 660, 975, 720, 315, QStringLiteral("0")};
-    ui::Label Label9{&Frame2, "Label9", 1410, 1020, 600, 240, QStringLiteral("mH2O")};
-    ui::Label Label10{&Frame2, "Label10", 105, 1545, 600, 240, QStringLiteral("流量")};
-    ui::TextBox Text6{&Frame2, "Text6", 660, 1500, 720, 315, QStringLiteral("0")};
-    ui::Label Label11{&Frame2, "Label11", 1410, 1545, 600, 240, QStringLiteral("L/s")};
+    ui::TextBox Text5{&Frame2, "Text5", 510, 975, 930, 315, QStringLiteral("0")};
+    ui::Label Label9{&Frame2, "Label9", 1470, 1020, 585, 240, QStringLiteral("mH2O")};
+    ui::Label Label10{&Frame2, "Label10", 105, 1545, 390, 240, QStringLiteral("流量")};
+    ui::TextBox Text6{&Frame2, "Text6", 510, 1500, 930, 315, QStringLiteral("0")};
+    ui::Label Label11{&Frame2, "Label11", 1470, 1545, 585, 240, QStringLiteral("L/s")};
 
     ui::CommandButton Command1{client(), "Command1", 420, 2070, 1050, 375, QStringLiteral("计  算")};
     ui::CommandButton Command2{client(), "Command2", 1650, 2070, 1050, 375, QStringLiteral("查  看")};

@@ -50,7 +50,6 @@ form23::form23() : ui::Form(QString::fromLatin1(kName), QStringLiteral("热水�
     Option1.setChecked(true);
     Option2.setEnabled(false);
     Text8.setLocked(true);
-    // A typed density must stay as typed: no inline completion to a listed density.
     const QStringList contact = app::contactPanelLines();
     ui::Label* contactLabels[] = {&Label17, &Label18, &Label19};
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,7 @@
 #include "supply/form3.h"
 
+#include <cmath>
+
 #include "app/shell.h"
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
@@ -18,6 +20,7 @@ static_assert(Form3::kRows == Form17::kRows, "a record keeps one quantity per fi
 namespace {
 
 const QString kTitle = QStringLiteral("提示");
+const QString kTooLarge = QStringLiteral("输入数值过大，无法计算！");
 const QString kRecordPrefix = QStringLiteral("计算管段");
 const QString kManualMode = QStringLiteral("0");
 const QString kTableMode = QStringLiteral("1");
@@ -27,6 +30,16 @@ std::optional<double> numberOf(const QString& text) {
 }
 double valueOf(const QString& text) {
     return num::parseNumber(text).value_or(0.0);
+}
+// A value as a later step reads it back from the box it was written into.
+double readBack(double value) {
+    return valueOf(num::fullPrecision(value));
+}
+
+// Results are long full-precision numbers: a box shows their beginning, not their end.
+void showResult(ui::TextBox& box, double value) {
+    box.setText(num::fullPrecision(value));
+    box.setCursorPosition(0);
 }
 
 // A stored record as numbers, nothing when a text is no number or a value would divide by zero.
@@ -160,12 +173,15 @@ void Form3::calculateSingle() {
     const double q0 = valueOf(Text1.text()), t = valueOf(Text2.text()), kh = valueOf(Text3.text()),
                  m = valueOf(Text4.text()), ng1 = valueOf(Text5.text()), n = valueOf(Text10.text());
     const double u0 = outflowProbabilityPercent(q0, kh, m, n, t, ng1);
-    if (!outflowProbabilityUsable(valueOf(num::fullPrecision(u0))))
+    if (!outflowProbabilityUsable(readBack(u0)))
         return (void)refuse(Text1, QStringLiteral("出流概率超出计算范围，请检查输入数据"));
-    Text6.setText(num::fullPrecision(u0));
-    Text7.setText(num::fullPrecision(alphaC(valueOf(Text6.text()))));
-    Text8.setText(num::fullPrecision(residentialDesignFlow(n * ng1, valueOf(Text7.text()))));
-    Text12.setText(num::fullPrecision(n * ng1));
+    const double alpha = alphaC(readBack(u0));
+    const double q = residentialDesignFlow(n * ng1, readBack(alpha));
+    if (!std::isfinite(q)) return (void)refuse(Text5, kTooLarge);
+    showResult(Text6, u0);
+    showResult(Text7, alpha);
+    showResult(Text8, q);
+    showResult(Text12, n * ng1);
     handOff();
 }
 
@@ -184,14 +200,20 @@ void Form3::calculateRecords() {
         segments.push_back(*s);
     }
     const CombinedSegments combined = combineSegments(segments);
-    if (!outflowProbabilityUsable(valueOf(num::fullPrecision(combined.outflowProbability)))) {
+    if (!outflowProbabilityUsable(readBack(combined.outflowProbability))) {
         dialogs::msgBox(QStringLiteral("出流概率超出计算范围，请检查管段数据"), vb::OKOnly, kTitle);
         return;
     }
-    Text12.setText(num::fullPrecision(combined.equivalentTotal));
-    Text6.setText(num::fullPrecision(combined.outflowProbability));
-    Text7.setText(num::fullPrecision(alphaC(valueOf(Text6.text()))));
-    Text8.setText(num::fullPrecision(residentialDesignFlow(valueOf(Text12.text()), valueOf(Text7.text()))));
+    const double alpha = alphaC(readBack(combined.outflowProbability));
+    const double q = residentialDesignFlow(readBack(combined.equivalentTotal), readBack(alpha));
+    if (!std::isfinite(q)) {
+        dialogs::msgBox(kTooLarge, vb::OKOnly, kTitle);
+        return;
+    }
+    showResult(Text12, combined.equivalentTotal);
+    showResult(Text6, combined.outflowProbability);
+    showResult(Text7, alpha);
+    showResult(Text8, q);
     // The largest stored fixture flow, starting from what the box holds now.
     for (const auto& r : records_)
         if (flowExceeds(r.maxFlow, Text9.text())) Text9.setText(r.maxFlow);

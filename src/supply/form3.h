@@ -67,23 +67,23 @@ class Form3 : public ui::Form {
     ui::CommandButton Command1{&Frame1, "Command1", 2400, 2220, 1120, 375, QStringLiteral("计  算")};
 
     // Segment records
-    ui::Frame Frame2{client(), "Frame2", 45, 2805, 1500, 2790, QStringLiteral("管段数据")};
-    ui::Label Label8{&Frame2, "Label8", 100, 240, 1300, 240, QStringLiteral("管段记录")};
-    ui::ListBox List1{&Frame2, "List1", 100, 480, 1300, 1500};
-    ui::CommandButton Command2{&Frame2, "Command2", 100, 2040, 1300, 315, QStringLiteral("修  改")};
-    ui::CommandButton Command3{&Frame2, "Command3", 100, 2400, 1300, 315, QStringLiteral("清  除")};
+    ui::Frame Frame2{client(), "Frame2", 45, 2805, 1250, 2790, QStringLiteral("管段数据")};
+    ui::Label Label8{&Frame2, "Label8", 100, 240, 1050, 240, QStringLiteral("管段记录")};
+    ui::ListBox List1{&Frame2, "List1", 100, 480, 1050, 1500};
+    ui::CommandButton Command2{&Frame2, "Command2", 100, 2040, 1050, 315, QStringLiteral("修  改")};
+    ui::CommandButton Command3{&Frame2, "Command3", 100, 2400, 1050, 315, QStringLiteral("清  除")};
 
-    // Results
-    ui::Frame Frame3{client(), "Frame3", 1590, 2805, 2100, 2790, QStringLiteral("计算结果")};
-    ui::Label Label9{&Frame3, "Label9", 100, 240, 1900, 240, QStringLiteral("出流概率U0")};
-    ui::TextBox Text6{&Frame3, "Text6", 100, 480, 1900, 300};
-    ui::Label Label10{&Frame3, "Label10", 100, 840, 1900, 240, QStringLiteral("系数α")};
-    ui::TextBox Text7{&Frame3, "Text7", 100, 1080, 1900, 300};
-    ui::Label Label11{&Frame3, "Label11", 100, 1440, 1900, 240, QStringLiteral("当量Ng")};
-    ui::TextBox Text12{&Frame3, "Text12", 100, 1680, 1900, 300};
-    ui::Label Label12{&Frame3, "Label12", 100, 2040, 1900, 240, QStringLiteral("设计秒流量Q")};
-    ui::TextBox Text8{&Frame3, "Text8", 100, 2280, 1500, 300};
-    ui::Label Label13{&Frame3, "Label13", 1650, 2310, 400, 240, QStringLiteral("L/s")};
+    // Results: wide enough for full-precision numbers
+    ui::Frame Frame3{client(), "Frame3", 1340, 2805, 2350, 2790, QStringLiteral("计算结果")};
+    ui::Label Label9{&Frame3, "Label9", 60, 240, 2230, 240, QStringLiteral("出流概率U0")};
+    ui::TextBox Text6{&Frame3, "Text6", 60, 480, 2230, 300};
+    ui::Label Label10{&Frame3, "Label10", 60, 840, 2230, 240, QStringLiteral("系数α")};
+    ui::TextBox Text7{&Frame3, "Text7", 60, 1080, 2230, 300};
+    ui::Label Label11{&Frame3, "Label11", 60, 1440, 2230, 240, QStringLiteral("当量Ng")};
+    ui::TextBox Text12{&Frame3, "Text12", 60, 1680, 2230, 300};
+    ui::Label Label12{&Frame3, "Label12", 60, 2040, 2230, 240, QStringLiteral("设计秒流量Q")};
+    ui::TextBox Text8{&Frame3, "Text8", 60, 2280, 1950, 300};
+    ui::Label Label13{&Frame3, "Label13", 2040, 2310, 270, 240, QStringLiteral("L/s")};
 
     // Below the visible area: the largest fixture flow and the record counter.
     ui::TextBox Text9{client(), "Text9", 45, 5800, 900, 300, QStringLiteral("0")};
@@ -100,8 +100,6 @@ class Form3 : public ui::Form {
     bool checkInputs();
     void calculateSingle();
     void calculateRecords();
-    // Writes U0, αc, Q (Ng already in Text12) and hands the result to form18.
-    void writeResults(double outflowProbability, const QString& equivalentTotal);
     void handOff();
     void storeRecord(SegmentRecord& record);
     void clearRecords();

@@ -4,6 +4,8 @@
 #include "drainage/form16.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QWheelEvent>
 
 #include "drainage/indoor_drainage_tables.h"
 #include "drainage_window_test.h"
@@ -183,6 +185,32 @@ TEST_F(Form16Test, CalculationExamples) {
         f.Command2.press();
         processEvents();
     }
+}
+
+// The diameter and capacity boxes show the chosen row of the table; the user cannot pick another
+// row by wheel, arrow keys or the drop-down, which would show a diameter with a foreign capacity.
+TEST_F(Form16Test, ChosenStackCannotBeRepickedByTheUser) {
+    form16& f = open();
+    retype(f.Text1, "9");
+    retype(f.Text2, "1.5");
+    click(f.Command1);
+    ASSERT_EQ(f.Combo4.text(), "100");
+    for (ui::ComboBox* shown : {&f.Combo4, &f.Combo5}) {
+        focus(*shown);
+        QTest::keyClick(shown, Qt::Key_Down);
+        QTest::keyClick(shown, Qt::Key_PageDown);
+        const QPoint centre = shown->rect().center();
+        QWheelEvent wheel(centre, shown->mapToGlobal(centre), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(shown, &wheel);
+        for (int i = 0; i < shown->listCount(); ++i)
+            EXPECT_FALSE(shown->model()->flags(shown->model()->index(i, 0)) & Qt::ItemIsEnabled) << i;
+    }
+    EXPECT_EQ(f.Combo4.text(), "100");
+    EXPECT_EQ(f.Combo5.text(), "4.5");
+    // a new table is not pickable either
+    pick(f.Combo3, kPvcu);
+    EXPECT_FALSE(f.Combo4.model()->flags(f.Combo4.model()->index(0, 0)) & Qt::ItemIsEnabled);
 }
 
 TEST_F(Form16Test, ClearKeepsTheShownStack) {

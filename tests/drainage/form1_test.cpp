@@ -182,6 +182,23 @@ TEST_F(Form1Test, ListContentsFollowMaterialAndFlowMode) {
     EXPECT_EQ(itemsOf(f.Combo1), textsOf(kHdpeSizes));
 }
 
+// The captions laid over the material options are only captions: a material is chosen by its
+// option button.
+TEST_F(Form1Test, MaterialCaptionsChooseNothing) {
+    Form1& f = open();
+    for (ui::Label* caption : {&f.Label10, &f.Label13, &f.Label11}) {
+        click(*caption);
+        EXPECT_TRUE(f.Option4.value()) << caption->objectName().toStdString();
+        EXPECT_EQ(f.Combo1.text(), "200");
+    }
+    EXPECT_EQ(f.Label10.text(), QStringLiteral("聚乙烯双壁波纹管"));
+    EXPECT_EQ(f.Label11.text(), QStringLiteral("混凝土圆管"));
+    EXPECT_EQ(f.Label13.text(), QStringLiteral("铸铁管"));
+    EXPECT_EQ(f.Option7.text(), QStringLiteral("PVC-U排水管"));
+    click(f.Option3);
+    EXPECT_TRUE(f.Option3.value());
+}
+
 TEST_F(Form1Test, FullFlowLabelDoesNothingForCastIron) {
     Form1& f = openWith(Mat::CastIron, true);
     pick(f.Combo1, "150");
@@ -490,6 +507,53 @@ TEST_F(Form1Test, EmptyListMessages) {
     }
 }
 
+// Values the window's own lists never produce (a diameter box that holds no number, a filling ratio
+// without a section angle, a PVC-U size without an inner diameter) give no result but the message
+// of the input they stand for.
+TEST_F(Form1Test, UnusableInputsGiveNoResult) {
+    struct Case {
+        const char* what;
+        Mat material;
+        bool partial;
+        std::function<void(Form1&)> spoil;
+        QString prompt, title;
+    };
+    const Case cases[] = {
+        {"diameter box not a number", Mat::Concrete, false, [](Form1& f) { f.Text11.setText("abc"); },
+         "请选择管径", "确认数据完整性"},
+        {"diameter box zero", Mat::Hdpe, true, [](Form1& f) { f.Text11.setText("0"); }, "请选择管径",
+         "确认数据正确性"},
+        {"filling ratio without angle", Mat::Concrete, true,
+         [](Form1& f) {
+             f.Combo3.addItem("0.33");
+             pick(f.Combo3, "0.33");
+         },
+         "请选择充满度", "确认数据正确性"},
+        {"PVC-U size without inner diameter", Mat::PvcU, true,
+         [](Form1& f) {
+             f.Combo1.addItem("250");
+             pick(f.Combo1, "250");
+         },
+         "请选择管径", "确认数据正确性"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form1& f = openWith(c.material, c.partial);
+        click(f.Command1);
+        ASSERT_FALSE(f.Text1.text().isEmpty());
+        c.spoil(f);
+        dlg().messages.clear();
+        click(f.Command1);
+        ASSERT_EQ(dlg().messages.size(), 1u);
+        EXPECT_EQ(dlg().messages[0].prompt, c.prompt);
+        EXPECT_EQ(dlg().messages[0].title, c.title);
+        EXPECT_EQ(f.Text1.text(), "");
+        EXPECT_EQ(f.Text2.text(), "");
+        f.Command2.press();
+        processEvents();
+    }
+}
+
 TEST_F(Form1Test, BackAndCloseFromTheMainMenuReturnToTheMainWindow) {
     Form1& f = open();
     click(f.Option6);
@@ -588,6 +652,7 @@ TEST_F(Form1Test, ChannelButtonHidesThisWindowWithItsState) {
     EXPECT_EQ(&again, &f);
     EXPECT_TRUE(again.Option7.value());
     EXPECT_EQ(again.Combo1.text(), "125");
+    EXPECT_EQ(again.caption(), QStringLiteral("排水管道水力计算  V3.00测试版"));  // still one suffix
 }
 
 TEST_F(Form1Test, UsageTipAndCalculatorMenus) {

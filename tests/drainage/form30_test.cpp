@@ -3,6 +3,7 @@
 #include "drainage/form30.h"
 
 #include <QApplication>
+#include <QTest>
 
 #include "drainage/form1.h"
 #include "drainage_window_test.h"
@@ -16,6 +17,8 @@ using testing_support::pressEnter;
 using testing_support::pressEsc;
 using testing_support::processEvents;
 using testing_support::retype;
+
+const QString kOutOfRange = QStringLiteral("输入数据超出计算范围，请检查沟宽、水深、边坡和粗糙系数");
 
 class Form30Test : public DrainageWindowTest {
   protected:
@@ -158,6 +161,13 @@ TEST_F(Form30Test, InputChecks) {
         {"0.003", "1", "0.5", "-0.013", "0", false, "请输入粗糙系数", &Form30::Text5},
         {"0.003", "1", "0.5", "0.025", "", true, "请输入边坡", &Form30::Text3},
         {"0.003", "1", "0.5", "0.025", "-1", true, "请输入边坡", &Form30::Text3},
+        // numbers the calculation cannot carry: overflowing sizes, flow or velocity, a section that
+        // vanishes below the smallest number; the engineer is sent back to the sizes
+        {"0.003", "1e200", "1e200", "0.013", "0", false, kOutOfRange, &Form30::Text2},
+        {"0.003", "1e-200", "1e-200", "0.013", "0", false, kOutOfRange, &Form30::Text2},
+        {"0.003", "1", "0.5", "1e-320", "0", false, kOutOfRange, &Form30::Text2},
+        {"0.003", "1", "0.5", "0.025", "1e200", true, kOutOfRange, &Form30::Text2},
+        {"1e300", "1e100", "1e100", "0.013", "0", false, kOutOfRange, &Form30::Text2},
     };
     for (const Case& c : cases) {
         Form30& f = open();
@@ -179,6 +189,28 @@ TEST_F(Form30Test, InputChecks) {
         EXPECT_EQ(f.Text7.text(), "");
         f.Command2.press();
         processEvents();
+    }
+}
+
+// The five input boxes select their text when they get the focus, so typing replaces it; the two
+// result boxes keep their text and the typing goes to its end.
+TEST_F(Form30Test, InputBoxesSelectTheirTextOnFocus) {
+    Form30& f = open();
+    enterExample(f);
+    click(f.Command1);
+    ui::TextBox Form30::*const inputs[] = {&Form30::Text1, &Form30::Text2, &Form30::Text3, &Form30::Text4,
+                                           &Form30::Text5};
+    for (ui::TextBox Form30::*box : inputs) {
+        (f.*box).setFocus(Qt::OtherFocusReason);  // a focus reason that selects nothing by itself
+        QTest::keyClicks(&(f.*box), "5");
+        EXPECT_EQ((f.*box).text(), "5") << (f.*box).objectName().toStdString();
+    }
+    for (ui::TextBox Form30::*box : {&Form30::Text6, &Form30::Text7}) {
+        const QString result = (f.*box).text();
+        (f.*box).setFocus(Qt::OtherFocusReason);
+        (f.*box).end(false);
+        QTest::keyClicks(&(f.*box), "5");
+        EXPECT_EQ((f.*box).text(), result + "5");
     }
 }
 

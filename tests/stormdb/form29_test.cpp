@@ -3,6 +3,7 @@
 #include "stormdb/form29.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 #include "fixture.h"
@@ -51,6 +52,42 @@ TEST_F(StormService, RegisteredByNameAndHiddenAfterLoad) {
     EXPECT_EQ(w().Check1.text(), "校核资料是否具备");
     EXPECT_EQ(w().Command1.caption(), "计算");
     EXPECT_EQ(w().defaultButton(), &w().Command1);
+    EXPECT_EQ(w().cancelButton(), nullptr);
+    EXPECT_TRUE(w().windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(w().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // The input and output boxes keep their placeholders until a caller writes them.
+    EXPECT_EQ(w().Text4.text(), "Text4");
+    EXPECT_EQ(w().Text5.text(), "Text5");
+    EXPECT_EQ(w().Text6.text(), "Text6");
+}
+
+// Eight labels, each above the box it captions; the button bottom left, the check box bottom right.
+TEST_F(StormService, LabelsCaptionTheBoxesBelowThem) {
+    struct Case {
+        const ui::Label& label;
+        const QWidget& box;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {w().Label4, w().Combo1, "选择省份"},     {w().Label2, w().Combo2, "选择城市"},
+        {w().Label3, w().Text1, "1.67A(1+ClgP)"}, {w().Label1, w().Text2, "(t+b)^n"},
+        {w().Label6, w().Text3, "Q/i"},           {w().Label5, w().Text4, "重现期"},
+        {w().Label7, w().Text5, "历时"},          {w().Label8, w().Text6, "暴雨强度 L/s·ha"},
+    };
+    int lowestBox = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(c.label.caption(), c.caption);
+        EXPECT_EQ(ui::leftTw(&c.label), ui::leftTw(&c.box));
+        EXPECT_LE(ui::topTw(&c.label) + ui::heightTw(&c.label), ui::topTw(&c.box));
+        lowestBox = std::max(lowestBox, ui::topTw(&c.box) + ui::heightTw(&c.box));
+    }
+    EXPECT_GE(ui::topTw(&w().Command1), lowestBox);
+    EXPECT_GE(ui::topTw(&w().Check1), lowestBox);
+    EXPECT_LT(ui::leftTw(&w().Command1), ui::leftTw(&w().Check1));
+    // Nothing sticks out of the client area.
+    for (const QWidget* child : w().client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(w().client()->rect().contains(child->geometry())) << child->objectName().toStdString();
 }
 
 TEST_F(StormService, AfterLoadTianjinIsChosen) {
@@ -196,6 +233,7 @@ TEST_F(StormService, FullPrecisionTextFollowsTheFixedOrder) {
         {6, 0, "5", "2", "511.397322590179"},      // 包头: F·A formed first
         {8, 5, "1.5", "120", "46.5293550659316"},  // 海龙: ·A, then ·F
         {26, 3, "1", "10", "217.826086956522"},    // 泸州: no power for n = 1
+        {4, 3, "1", "1", "935"},                   // 唐山: lg 1 = 0 and 1^0.6 = 1, no point
     };
     for (const Case& c : cases) {
         choose(c.province, c.city);
@@ -294,6 +332,9 @@ TEST_F(StormService, InputOutsideTheFormulaIsRefused) {
         {0, 0, "0", "5", kOutOfDomain},     {0, 0, "-1", "5", kOutOfDomain},
         {16, 1, "0", "5", kOutOfDomain},     // 安阳: P-power form, P = 0
         {4, 1, "0.121", "5", kOutOfDomain},  // 承德: lg(P − 0.121)
+        {4, 1, "0.122", "5", kOutOfDomain},  // 承德: the logarithm exists, but q < 0
+        {0, 0, "0.06", "10", kOutOfDomain},  // 天津市: the logarithm term outweighs the 1, q < 0
+        {27, 3, "0.2", "10", kOutOfDomain},  // 水城: A1 + B·lg P < 0
         {4, 3, "2", "0", kOutOfDomain},      // 唐山: t^0.6
         {0, 0, "2", "-17", kOutOfDomain},    // 天津市: t + 17
         {25, 3, "2", "0", kOutOfDomain},     // 石河子: P^m·t^n
@@ -316,7 +357,7 @@ TEST_F(StormService, InputOutsideTheFormulaIsRefused) {
     }
     // Just inside the domain the formulas apply unchanged.
     choose(4, 1);
-    calculate("0.122", "5");
+    calculate("0.17", "5");
     EXPECT_EQ(w().Check1.value(), 0);
     choose(0, 0);
     calculate("2", "0");

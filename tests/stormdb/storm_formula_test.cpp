@@ -124,7 +124,12 @@ TEST(StormFormula, OutsideTheDomainGivesNothing) {
         {"安阳", 0, 10, false},      // the P-power form is also defined for P > 0 only
         {"承德", 0.121, 10, false},  // lg(P − 0.121) needs P > 0.121
         {"承德", 0.12, 10, false},
-        {"承德", 0.122, 10, true},
+        {"承德", 0.122, 10, false},  // lg(0.001) is defined, but 1 + 0.728·lg(P − 0.121) < 0
+        {"承德", 0.17, 10, true},
+        {"天津市", 0.06, 10, false},  // 1 + 0.85·lg P < 0: no storm below about 0.067 years
+        {"天津市", 0.07, 10, true},
+        {"水城", 0.2, 10, false},  // sum i-form: 42.25 + 62.6·lg P < 0
+        {"水城", 0.25, 10, true},
         {"天津市", 2, 0, true},  // t + 17 > 0
         {"天津市", 2, -17, false},
         {"天津市", 2, -16.5, true},  // the domain is the time term, not t

@@ -20,12 +20,6 @@ std::vector<std::string> cityTexts(int province) {
     return texts;
 }
 
-const CityRow* findCity(std::string_view text) {
-    for (const CityRow& row : cities())
-        if (row.text == text) return &row;
-    return nullptr;
-}
-
 TEST(StormLists, ProvincesInOrderWithTheirBlanks) {
     ASSERT_EQ(provinces().size(), 29u);
     const char* expected[] = {"天津市", "北京市", "上海市", "重庆市", "河  北", "山  西", "内蒙古", "黑龙江",
@@ -62,12 +56,60 @@ TEST(StormLists, CityCountsAndPositions) {
     EXPECT_TRUE(citiesOf(29).empty());
 }
 
+// Callers choose by position, so every list is pinned whole: each province's cities in list order.
+TEST(StormLists, EveryProvinceListsItsCitiesInOrder) {
+    const char* expected[] = {
+        "天津市",
+        "北京市",
+        "上海市",
+        "重庆市",
+        "石家庄、承德、秦皇岛、唐山、廊坊、沧州、保定、邢台、邯郸、衡水",
+        "太原、大同、朔县、原平、阳泉、榆次、离石、长治、临汾、侯马、运城",
+        "包头、集宁、赤峰、海拉尔",
+        "哈尔滨、漠河、呼玛、黑河、嫩江、北安、齐齐哈尔、大庆、佳木斯、同江、抚远、虎林、鸡西、牡丹江",
+        "长春、白城、前郭尔罗斯蒙古族自治区、四平、吉林、海龙、通化、浑江、延吉",
+        "沈阳、本溪、丹东、大连、营口、鞍山、辽阳、黑山、锦州、锦西、绥中",
+        "济南、德州、淄博、潍坊、掖县、龙口、长岛、烟台、莱阳、海阳、青岛、莱芜、枣庄",
+        "南京、徐州、连云港、淮阴、盐城、扬州、南通、镇江、常州、无锡、苏州",
+        "合肥、蚌埠、淮南、芜湖、安庆",
+        "杭州、诸暨、宁波、温州、台州、衢州、余姚、镇海、溪口、绍兴、湖州、嘉兴、舟山、丽水、金华",
+        "南昌、庐山、修水、波阳、宜春、贵溪、吉安、赣州",
+        "福州、厦门、闽侯、泉州、漳州、晋江、莆田",
+        "郑州、安阳、新乡、济源、洛阳、开封、商丘、许昌、南阳、信阳",
+        "汉口、老河口、随州、恩施、荆州、沙市、武汉、黄石",
+        "长沙、常德、益阳、株洲、衡阳",
+        "广州、韶关、汕头、深圳、佛山、海口",
+        "南宁、河池、融水、桂林、柳州、百色、宁明、东兴、钦州、北海、玉林、梧州",
+        "西安、榆林、子长、延安、宜川、彬县、铜川、宝鸡、商县、汉中、安康",
+        "银川",
+        "兰州、张掖、临夏、靖远、平凉、天水",
+        "西宁",
+        "乌鲁木齐、塔城、乌苏、石河子、奇台",
+        "成都、内江、自贡、泸州、宜宾、乐山、雅安、渡口",
+        "贵阳、桐梓、毕节、水城、安顺、罗甸、榕江",
+        "昆明、丽江、下关、腾冲、思茅、昭通、沾益、开远、广南",
+    };
+    ASSERT_EQ(std::size(expected), provinces().size());
+    for (int p = 0; p < 29; ++p) {
+        std::string joined;
+        for (const std::string& city : cityTexts(p)) joined += (joined.empty() ? "" : "、") + city;
+        EXPECT_EQ(joined, expected[p]) << provinces()[p].text;
+    }
+}
+
 TEST(StormLists, CityTextsAreUniqueAndHaveNoBlanks) {
     std::set<std::string_view> seen;
     for (const CityRow& row : cities()) {
         EXPECT_TRUE(seen.insert(row.text).second) << row.text;
         EXPECT_EQ(row.text.find(' '), std::string_view::npos) << row.text;
+        EXPECT_EQ(findCity(row.text), &row) << row.text;
     }
+    // The city "吉林" is found; the province text "吉  林" and a near miss are not cities.
+    ASSERT_NE(findCity("吉林"), nullptr);
+    EXPECT_EQ(findCity("吉林")->province, 8);
+    EXPECT_EQ(findCity("吉  林"), nullptr);
+    EXPECT_EQ(findCity("天津"), nullptr);
+    EXPECT_EQ(findCity(""), nullptr);
 }
 
 TEST(StormLists, FortySixCitiesCarryTheIntensityLabel) {

@@ -5,6 +5,7 @@ list(APPEND SUPPLY_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/form17_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form18_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form3_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/supply_input_boxes_test.cpp
 )
 
 # The settings file is read from the program's own folder: its tests run from a folder of

@@ -1,5 +1,6 @@
 // The fixture table window as its callers and the engineer use it: table input layouts, sums,
 // largest flow, the three kinds of return, cumulative results and the flush-valve count.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -92,6 +93,8 @@ TEST_F(FixtureTable, TableInputLayoutFollowsBuildingType) {
         EXPECT_EQ(ui::leftTw(&t.Command1), c.returnLeft);
         EXPECT_GE(ui::topTw(&t.Command1), 9315) << "the direct return stays below the visible area";
         EXPECT_EQ(t.Text2[11].text(), "自闭式冲洗阀大便器");
+        EXPECT_EQ(t.Text2[1].toolTip(), "混合水嘴（单）洗涤盆、污水盆、盥洗槽")
+            << "the whole name on hovering";
         EXPECT_EQ(t.Text3[11].text(), c.flushEquivalent) << c.type;
         EXPECT_EQ(t.Text4[11].text(), "1.20") << c.type;
         EXPECT_EQ(t.Text4[1].text(), "0.14");
@@ -309,6 +312,74 @@ TEST_F(FixtureTable, NumbersThatAreNoNumbersAreRefused) {
     EXPECT_TRUE(t.Command5.isEnabled());
 }
 
+TEST_F(FixtureTable, NumbersTooLargeToAddUpAreRefused) {
+    supply::form18& f = tableInputFor(8);
+    Form17& t = table();
+    typeQuantities({{0, "2"}, {6, "2"}});
+    struct Case {
+        ui::TextBox* box;
+        const char* typed;  // the equivalent and multiplier boxes take any key
+        std::vector<ui::CommandButton*> refusing;
+    };
+    const Case cases[] = {
+        {&t.Text3[6], "1e308", {&t.Command4, &t.Command1}},
+        {&t.Text8, "1e308", {&t.Command4}},  // the direct return takes no multiplier
+    };
+    for (const auto& c : cases) {
+        const QString before = c.box->text();
+        retype(*c.box, c.typed);
+        for (ui::CommandButton* b : c.refusing) {
+            dlg().messages.clear();
+            b->press();
+            ASSERT_EQ(dlg().messages.size(), 1u) << c.typed;
+            EXPECT_EQ(dlg().messages[0].prompt, "输入数值过大，无法计算！");
+            EXPECT_EQ(t.focusWidget(), &t.Text3[6]) << "the equivalent of the largest row";
+            EXPECT_EQ(t.Text9.text(), "0");
+            EXPECT_TRUE(t.visible());
+        }
+        EXPECT_FALSE(t.Command5.isEnabled()) << "nothing computed";
+        retype(*c.box, before);
+    }
+    EXPECT_EQ(f.Text1.text(), "0.00") << "nothing returned";
+    // Two current sums that each are a number but add up to none.
+    retype(t.Text3[6], "1e308");
+    typeQuantities({{0, "0"}, {6, "1"}});
+    click(t.Command4);
+    click(t.Command3);
+    EXPECT_EQ(t.Text10.text(), "1E+308");
+    dlg().messages.clear();
+    click(t.Command3);
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_EQ(dlg().messages[0].prompt, "输入数值过大，无法计算！");
+    EXPECT_EQ(t.Text10.text(), "1E+308");
+}
+
+TEST_F(FixtureTable, FocusStartsInFirstQuantityAndTabRunsDownTheColumns) {
+    tableInputFor(8);  // wide: the coefficient boxes take part
+    Form17& t = table();
+    ASSERT_TRUE(t.visible());
+    EXPECT_EQ(t.focusWidget(), &t.Text5[0]);
+    std::vector<QWidget*> expected;
+    for (int i = 1; i < Form17::kRows; ++i) expected.push_back(&t.Text5[i]);
+    for (int i = 0; i < Form17::kRows; ++i) {
+        expected.push_back(&t.Text3[i]);
+        expected.push_back(&t.Text6[i]);
+    }
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{&t.Text8, &t.Command4, &t.Command8, &t.Text9, &t.Command5,
+                                         &t.Command3, &t.Text10, &t.Command6, &t.Command9})
+        expected.push_back(w);
+    click(t.Command4);  // enables the result buttons, which disabled take no focus
+    focus(t.Text5[0]);
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), expected[k]) << "tab " << k + 1;
+    }
+    // No button answers Esc.
+    pressEsc(t);
+    EXPECT_TRUE(t.visible());
+}
+
 TEST_F(FixtureTable, UnknownCallerModeComputesNothingAndOnlyHides) {
     supply::form18& f = tableInputFor(3);
     Form17& t = table();
@@ -341,6 +412,7 @@ TEST_F(FixtureTable, ClosedTableComesBackFresh) {
     EXPECT_EQ(t.Text7.text(), "0");
     EXPECT_FALSE(t.Command5.isEnabled());
     EXPECT_TRUE(t.topMost());
+    EXPECT_EQ(t.caption(), "卫生器具当量表  V3.00测试版") << "one version suffix";
 }
 
 TEST_F(FixtureTable, DrainageModeWithoutDrainageWindowOnlyHides) {

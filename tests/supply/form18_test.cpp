@@ -1,8 +1,6 @@
 // The indoor water-supply pipe calculator as the engineer drives it: building types, the three
 // design-flow methods, its material table, the view report and the way back to the main window.
 #include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "app/form9.h"
 #include "supply_window_fixture.h"
@@ -121,11 +119,13 @@ TEST_F(IndoorSupply, PercentageMethodReplacesFlushValveShare) {
         const char* flushCoefficient;
         const char* washerQuantity;
         const char* expectedSum;
+        const char* qmax;  // typed over the returned largest flow, or nullptr
         const char* q;
     };
     const Case cases[] = {
-        {"0.5", "8.5", "20", "4.60"},  // b · n = 0.5: 4.0 − 0.5 · 1.2 + 1.2
-        {"1", "7", "20", "4.00"},      // b · n = 1: no replacement
+        {"0.5", "8.5", "20", nullptr, "4.60"},  // b · n = 0.5: 4.0 − 0.5 · 1.2 + 1.2
+        {"1", "7", "20", nullptr, "4.00"},      // b · n = 1: no replacement
+        {"0.5", "8.5", "20", "0", "4.00"},      // qmax 0: no replacement
     };
     for (const auto& c : cases) {
         form18& f = forms::find<form18>() ? forms::get<form18>() : openIndoorSupply();
@@ -139,8 +139,9 @@ TEST_F(IndoorSupply, PercentageMethodReplacesFlushValveShare) {
         click(t.Command4);
         EXPECT_EQ(t.Text9.text(), c.expectedSum);
         click(t.Command5);
+        if (c.qmax) retype(f.Text2, c.qmax);
         click(f.Command1);
-        EXPECT_EQ(f.Text3.text(), c.q) << c.flushCoefficient;
+        EXPECT_EQ(f.Text3.text(), c.q) << c.flushCoefficient << " " << (c.qmax ? c.qmax : "");
     }
 }
 
@@ -227,25 +228,46 @@ TEST_F(IndoorSupply, InputThatIsNoNumberIsRefused) {
     form18& f = calculate(2, "16", "0.2", "10");
     struct Case {
         ui::TextBox* box;
-        const char* typed;
+        const char* text;
+        bool pasted;  // set past the key filter, as the box's context menu pastes
         const char* prompt;
+        ui::TextBox* focused;  // nullptr: the box itself
     };
     const Case cases[] = {
-        {&f.Text1, ".", "请输入给水当量！"},         {&f.Text1, "", "请输入给水当量！"},
-        {&f.Text2, "1.2.3", "请输入最大器具流量！"}, {&f.Text7, "..", "请输入管段长度！"},
-        {&f.Text9, "", "请输入海澄-威廉系数C！"},    {&f.Text9, "0", "请输入海澄-威廉系数C！"},
+        {&f.Text1, ".", false, "请输入给水当量！", nullptr},
+        {&f.Text1, "", false, "请输入给水当量！", nullptr},
+        {&f.Text1, "-16", true, "请输入给水当量！", nullptr},
+        {&f.Text2, "", false, "请输入最大器具流量！", nullptr},  // Enter does not leave the box
+        {&f.Text2, "1.2.3", false, "请输入最大器具流量！", nullptr},
+        {&f.Text2, "-1", true, "请输入最大器具流量！", nullptr},
+        {&f.Text7, "..", false, "请输入管段长度！", nullptr},
+        {&f.Text7, "-10", true, "请输入管段长度！", nullptr},
+        {&f.Text7, "ten", true, "请输入管段长度！", nullptr},
+        {&f.Text9, "", false, "请输入海澄-威廉系数C！", nullptr},
+        {&f.Text9, "0", false, "请输入海澄-威廉系数C！", nullptr},
+        {&f.Text9, "1e-300", false, "输入数值过大，无法计算！", &f.Text1},
+        {&f.Text2, "1e308", true, "输入数值过大，无法计算！", &f.Text1},
     };
     for (const auto& c : cases) {
         dlg().messages.clear();
         const QString before = c.box->text();
-        retype(*c.box, c.typed);
+        if (c.pasted)
+            c.box->setText(c.text);
+        else
+            retype(*c.box, c.text);
         pressEnter(f);
         ASSERT_EQ(dlg().messages.size(), 1u) << c.prompt;
-        EXPECT_EQ(dlg().messages[0].prompt, c.prompt);
+        EXPECT_EQ(dlg().messages[0].prompt, c.prompt) << c.text;
         EXPECT_EQ(dlg().messages[0].title, "确认数据正确性");
-        EXPECT_EQ(f.focusWidget(), c.box);
-        EXPECT_EQ(f.Text3.text(), "1.20") << "results stay";
-        EXPECT_EQ(f.Text11.text(), "9.677");
+        EXPECT_EQ(dlg().messages[0].style, vb::OKOnly | vb::Critical);
+        EXPECT_EQ(f.focusWidget(), c.focused ? c.focused : c.box) << c.text;
+        for (const auto& [box, text] : {std::pair{&f.Text3, "1.20"},
+                                        {&f.Text12, "4.32"},
+                                        {&f.Text10, "0.9677"},
+                                        {&f.Text5, "4.06"},
+                                        {&f.Text11, "9.677"},
+                                        {&f.Text4, "16"}})
+            EXPECT_EQ(box->text(), text) << c.text << ": results stay";
         retype(*c.box, before);
     }
 }
@@ -353,18 +375,11 @@ TEST_F(IndoorSupply, BackAndCloseReturnToMainWindowAndReopenFresh) {
 }
 
 TEST_F(IndoorSupply, CalculatorMenusStartCalculator) {
-    QTemporaryDir dir;
-    const QString fake = dir.filePath(dialogs::programCandidates(dialogs::Program::Calculator).at(0));
-    QFile f(fake);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("#!/bin/sh\n");
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QByteArray oldPath = qgetenv("PATH");
-    qputenv("PATH", dir.path().toUtf8());
+    const QString calculator = dialogs::programCandidates(dialogs::Program::Calculator).at(0);
+    const ScopedPath path({calculator});
     openIndoorSupply().计算器->trigger();
     forms::get<supply::Form3>().计算器->trigger();
-    qputenv("PATH", oldPath);
+    const QString fake = path.program(calculator);
     EXPECT_EQ(dlg().startedPrograms, (QStringList{fake, fake}));
     EXPECT_TRUE(dlg().messages.empty());
 }

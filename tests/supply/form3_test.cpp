@@ -2,6 +2,8 @@
 // hand-off into the indoor supply pipe calculator, its table input and the segment records.
 #include <QApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 
 #include "supply/site_settings.h"
 #include "supply_window_fixture.h"
@@ -61,6 +63,36 @@ TEST_F(Residential, FirstOpeningShowsDefaults) {
     EXPECT_EQ(w.focusWidget(), &w.Text5);
 }
 
+TEST_F(Residential, CategoryMenuNamesTheEquipmentAndDoesNothing) {
+    Form3& w = openFromIndoorSupply();
+    QStringList bar;
+    for (QAction* a : w.menuBar()->actions()) bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"住宅类别", "计算器"}));
+    const struct {
+        const char* name;
+        const char* caption;
+    } entries[] = {
+        {"IA类", "有大便器、洗涤盆"},
+        {"IIA类", "有大便器、洗脸盆、洗涤盆、洗衣机、热水器和淋浴设备"},
+        {"IIIA类", "有大便器、洗脸盆、洗涤盆、洗衣机、集中热水供应或家用热水机组）和沐浴设备"},
+        {"BIESHU",
+         "有大便器、洗脸盆、洗涤盆、洗衣机、及其他设备（净身器等）、洒水栓、家用热水机组或集中热水供应和沐浴"
+         "设备"},
+    };
+    for (const auto& e : entries) {
+        ui::MenuItem* item = w.menuItem(e.name);
+        ASSERT_NE(item, nullptr) << e.name;
+        EXPECT_EQ(item->caption(), e.caption);
+        item->trigger();
+    }
+    for (const char* sub : {"普通", "I类", "II类", "III类", "别墅"})
+        EXPECT_NE(w.findChild<QMenu*>(sub), nullptr) << sub;
+    EXPECT_TRUE(dlg().messages.empty());
+    EXPECT_TRUE(dlg().startedPrograms.isEmpty());
+    EXPECT_EQ(w.Combo1.text(), "II类住宅");
+    EXPECT_EQ(w.Text1.text(), "250");
+}
+
 TEST_F(Residential, CategoryDefaultsOverwriteOnlyTheirBoxes) {
     Form3& w = forms::get<Form3>();
     retype(w.Text2, "20");
@@ -107,6 +139,8 @@ TEST_F(Residential, WorkedExampleHandsOffAndPipeIsSized) {
     EXPECT_EQ(pipe.Text10.text(), "1.9931");
     EXPECT_EQ(pipe.Text5.text(), "5.999");
     EXPECT_TRUE(dlg().messages.empty());
+    for (ui::TextBox* b : {&w.Text6, &w.Text7, &w.Text8, &w.Text12})
+        EXPECT_EQ(b->cursorPosition(), 0) << "long results show their beginning";
 }
 
 TEST_F(Residential, SingleSegmentResults) {
@@ -186,6 +220,17 @@ TEST_F(Residential, InputChecksStopBeforeAnyResult) {
         EXPECT_EQ(w.Text8.text(), "1.77344226836798") << "results stay";
         retype(*c.box, before);
     }
+    // Households and equivalent that are numbers but whose product is none.
+    dlg().messages.clear();
+    retype(w.Text2, "0.0000000001");
+    retype(w.Text5, "10000000000");
+    w.Text10.setText("1e300");
+    click(w.Command1);
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_EQ(dlg().messages[0].prompt, "输入数值过大，无法计算！");
+    EXPECT_EQ(w.Text8.text(), "1.77344226836798") << "results stay";
+    EXPECT_EQ(w.Text6.text(), "5.06365740740741");
+    retype(w.Text2, "24");
     // Half an equivalent is enough with two households.
     retype(w.Text5, "0.5");
     retype(w.Text10, "2");
@@ -193,6 +238,33 @@ TEST_F(Residential, InputChecksStopBeforeAnyResult) {
     click(w.Command1);
     EXPECT_TRUE(dlg().messages.empty());
     EXPECT_EQ(w.Text8.text(), "0.2");
+}
+
+TEST_F(Residential, CloseBoxDiscardsWithoutShowingMainWindow) {
+    Form3& w = openFromIndoorSupply();
+    form18& pipe = forms::get<form18>();
+    enter(w, 0, "1.5", "3");
+    click(w.Check1);
+    click(w.Command6);
+    pressEsc(w);
+    EXPECT_TRUE(w.visible()) << "no button answers Esc";
+    w.close();
+    processEvents();
+    EXPECT_EQ(forms::find("Form3"), nullptr);
+    EXPECT_FALSE(forms::get<app::Form0>().visible());
+    EXPECT_TRUE(pipe.visible());
+    EXPECT_EQ(pipe.Combo1.text(), "住宅建筑");
+    // № brings it back in its start state.
+    click(pipe.Command5);
+    Form3& again = forms::get<Form3>();
+    EXPECT_TRUE(again.visible());
+    EXPECT_EQ(again.caption(), "住宅给水水力计算  V3.00测试版");
+    EXPECT_EQ(again.Combo1.text(), "II类住宅");
+    EXPECT_EQ(again.Text5.text(), "0.00");
+    EXPECT_EQ(again.Text10.text(), "1");
+    EXPECT_EQ(again.Check1.value(), 0);
+    EXPECT_EQ(again.List1.listCount(), 0);
+    EXPECT_TRUE(again.records().empty());
 }
 
 TEST_F(Residential, TableInputFillsTheFixtureTableNarrow) {
@@ -452,6 +524,21 @@ TEST_F(ResidentialRecords, LargestFlowOverRecordsComparedAsNumbers) {
         click(w.Check1);
         click(w.Check1);
     }
+}
+
+TEST_F(ResidentialRecords, FlowOfDeletedRecordStillCounts) {
+    Form3& w = continuous();
+    addRecord(w, 1, "2", "1");
+    addRecord(w, 1, "2", "1");
+    w.List1.setListIndex(1);
+    w.Text9.setText("0.40");
+    click(w.Command2);
+    dlg().answers.push_back(vb::OK);
+    click(w.Command3);
+    ASSERT_EQ(w.records().size(), 1u);
+    EXPECT_EQ(w.Text9.text(), "0.40") << "the boxes keep what the deleted record showed";
+    click(w.Command1);
+    EXPECT_EQ(forms::get<form18>().Text2.text(), "0.40");
 }
 
 TEST_F(ResidentialRecords, CalculatingWithoutRecordsHandsNothingOver) {
