@@ -17,13 +17,9 @@ namespace {
 
 const QString kCheckTitle = QStringLiteral("确认数据正确性");
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
-}
-
 const PipeMaterial* materialNamed(const QString& name) {
     for (const PipeMaterial& m : kPipeMaterials)
-        if (qs(m.name) == name) return &m;
+        if (ui::toQString(m.name) == name) return &m;
     return nullptr;
 }
 
@@ -131,7 +127,7 @@ void Form0::Form_Load() {
     Label2.setCaption(noticeText());
     appendVersionSuffix(*this);
     Combo1.clear();
-    for (const PipeMaterial& m : kPipeMaterials) Combo1.addItem(qs(m.name));
+    for (const PipeMaterial& m : kPipeMaterials) Combo1.addItem(ui::toQString(m.name));
     Combo1.setListIndex(kDefaultMaterial);
 }
 
@@ -141,18 +137,18 @@ void Form0::Combo1_Click() {
     Text7.setText(QStringLiteral("1.0"));
     const PipeMaterial* m = materialNamed(Combo1.text());
     if (!m) return;
-    Text9.setText(qs(m->c));
+    Text9.setText(ui::toQString(m->c));
     Combo2.clear();
     Combo3.clear();
     for (const PipeSize& s : m->sizes) {
-        Combo2.addItem(qs(s.label));
-        Combo3.addItem(qs(s.innerDiameter));
+        Combo2.addItem(ui::toQString(s.label));
+        Combo3.addItem(ui::toQString(s.innerDiameter));
     }
     Combo4.clear();
     Combo5.clear();
     for (const WaterTemperature& t : m->temperatures->rows) {
-        Combo4.addItem(qs(t.temperature));
-        Combo5.addItem(qs(t.factor));
+        Combo4.addItem(ui::toQString(t.temperature));
+        Combo5.addItem(ui::toQString(t.factor));
     }
     Combo4.setEnabled(m->temperatures->choosable);
     Combo2.setListIndex(0);

@@ -2,7 +2,6 @@
 
 #include "app/shell.h"
 #include "drainage/form30.h"
-#include "drainage/list_text.h"
 #include "drainage/outdoor_pipe.h"
 #include "drainage/pipe_defaults.h"
 #include "platform/dialogs.h"
@@ -23,15 +22,15 @@ constexpr double kMillimetresPerMetre = 1000.0;
 
 void fillNarrowFillingRatios(ui::ComboBox& combo) {
     for (std::size_t i = 0; i < kNarrowFillingRatioCount; ++i)
-        combo.addItem(toQString(kFillingRatios[i].text));
+        combo.addItem(ui::toQString(kFillingRatios[i].text));
 }
 
 void fillWideFillingRatios(ui::ComboBox& combo) {
-    for (const FillingRatioRow& row : kFillingRatios) combo.addItem(toQString(row.text));
+    for (const FillingRatioRow& row : kFillingRatios) combo.addItem(ui::toQString(row.text));
 }
 
 void fillPvcuNominalSizes(ui::ComboBox& combo) {
-    for (const PvcuSizeRow& row : kPvcuSizes) combo.addItem(toQString(row.nominal));
+    for (const PvcuSizeRow& row : kPvcuSizes) combo.addItem(ui::toQString(row.nominal));
 }
 
 // A velocity or flow written without a digit before the point gets its "0" back.
@@ -109,7 +108,7 @@ void Form1::partialOnlyMaterialSwitch(PipeMaterial chosen) {
     Combo3.clear();
     Combo1.clear();
     if (chosen == PipeMaterial::CastIron)
-        fillList(Combo1, kCastIronSizes);
+        ui::fillList(Combo1, kCastIronSizes);
     else
         fillPvcuNominalSizes(Combo1);
     fillNarrowFillingRatios(Combo3);
@@ -135,11 +134,11 @@ void Form1::Option1_Click() {
     Combo3.setEnabled(false);
     Combo1.clear();
     if (Option4.value())
-        fillList(Combo1, kConcreteFullFlowSizes);
+        ui::fillList(Combo1, kConcreteFullFlowSizes);
     else if (Option3.value())
-        fillList(Combo1, kHdpeSizes);
+        ui::fillList(Combo1, kHdpeSizes);
     Combo2.clear();
-    fillList(Combo2, kFullFlowSlopes);
+    ui::fillList(Combo2, kFullFlowSlopes);
     Combo1.setListIndex(0);
     Combo3.clear();
 }
@@ -151,13 +150,13 @@ void Form1::Option2_Click() {
     Combo3.clear();
     Combo1.clear();
     if (Option4.value()) {
-        fillList(Combo1, kConcretePartialFlowSizes);
+        ui::fillList(Combo1, kConcretePartialFlowSizes);
         fillWideFillingRatios(Combo3);
     } else if (Option3.value()) {
-        fillList(Combo1, kHdpeSizes);
+        ui::fillList(Combo1, kHdpeSizes);
         fillWideFillingRatios(Combo3);
     } else if (Option6.value()) {
-        fillList(Combo1, kCastIronSizes);
+        ui::fillList(Combo1, kCastIronSizes);
         fillNarrowFillingRatios(Combo3);
     } else if (Option7.value()) {
         fillPvcuNominalSizes(Combo1);
@@ -165,11 +164,11 @@ void Form1::Option2_Click() {
     }
     Combo2.clear();
     if (Option3.value() || Option4.value())
-        fillList(Combo2, kPartialFlowSlopes);
+        ui::fillList(Combo2, kPartialFlowSlopes);
     else if (Option6.value())
-        fillList(Combo2, kCastIronSlopes);
+        ui::fillList(Combo2, kCastIronSlopes);
     else if (Option7.value())
-        fillList(Combo2, kPvcuSlopes);
+        ui::fillList(Combo2, kPvcuSlopes);
     Combo1.setListIndex(0);
 }
 
@@ -195,15 +194,15 @@ void Form1::Combo1_Click() {
 
     if (Option1.value()) {
         if (auto slope = pickDefaultSlope(chosen.value_or(PipeMaterial::Concrete), true, sizeKey))
-            Combo2.setText(toQString(*slope));
+            Combo2.setText(ui::toQString(*slope));
         Text5.setText(Combo2.text());
         writeDiameter(diameterText);
         return;
     }
     if (!chosen) return;
-    if (auto slope = pickDefaultSlope(*chosen, false, sizeKey)) Combo2.setText(toQString(*slope));
+    if (auto slope = pickDefaultSlope(*chosen, false, sizeKey)) Combo2.setText(ui::toQString(*slope));
     writeDiameter(diameterText);
-    if (auto ratio = defaultFillingRatio(*chosen, diameter)) Combo3.setText(toQString(*ratio));
+    if (auto ratio = defaultFillingRatio(*chosen, diameter)) Combo3.setText(ui::toQString(*ratio));
     Text5.setText(Combo2.text());
     writeDiameter(diameterText);
 }
@@ -220,7 +219,7 @@ void Form1::Text11_Change() {
     const std::optional<double> diameter = num::parseNumber(Text11.text());
     if (!diameter) return;
     // A band slope missing from the list (cast iron has no "2.0", "3.0", "4.0") keeps the slope shown.
-    if (auto slope = bandSlope(*diameter)) Combo2.setText(toQString(*slope));
+    if (auto slope = bandSlope(*diameter)) Combo2.setText(ui::toQString(*slope));
 }
 
 // ---- calculation ----
@@ -263,7 +262,7 @@ void Form1::Command1_Click() {
 
     if (*chosen == PipeMaterial::PvcU) {
         Combo4.clear();
-        for (const PvcuSizeRow& row : kPvcuSizes) Combo4.addItem(toQString(row.inner));
+        for (const PvcuSizeRow& row : kPvcuSizes) Combo4.addItem(ui::toQString(row.inner));
         const int position = Combo1.listIndex();
         if (position < 0 || position >= Combo4.listCount()) return refuse(kNoDiameter, title);
         Combo4.setListIndex(position);

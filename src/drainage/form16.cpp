@@ -4,7 +4,6 @@
 
 #include "app/shell.h"
 #include "drainage/indoor_drainage_tables.h"
-#include "drainage/list_text.h"
 #include "drainage/stack_flow.h"
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
@@ -50,10 +49,10 @@ form16::form16() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内�
 
 void form16::Form_Load() {
     app::appendVersionSuffix(*this);
-    for (const BuildingTypeRow& type : kBuildingTypes) Combo1.addItem(toQString(type.name));
-    fillList(Combo2, kStackVentTypes);
-    fillList(Combo3, kStackMaterials);
-    fillList(Combo6, kAlphaValues);
+    for (const BuildingTypeRow& type : kBuildingTypes) Combo1.addItem(ui::toQString(type.name));
+    ui::fillList(Combo2, kStackVentTypes);
+    ui::fillList(Combo3, kStackMaterials);
+    ui::fillList(Combo6, kAlphaValues);
     Combo1.setListIndex(0);
     Combo2.setListIndex(0);
     Combo3.setListIndex(0);
@@ -90,8 +89,8 @@ void form16::reloadStackTable() {
     Combo4.clear();
     Combo5.clear();
     for (const StackCapacityRow& row : stackCapacityTable(Combo3.listIndex(), Combo2.listIndex())) {
-        Combo4.addItem(toQString(row.diameter));
-        Combo5.addItem(toQString(row.capacity));
+        Combo4.addItem(ui::toQString(row.diameter));
+        Combo5.addItem(ui::toQString(row.capacity));
     }
     // The two boxes show the chosen row only: the user may look through the table but not pick
     // from it, or the diameter and its capacity would part.
@@ -125,9 +124,9 @@ void form16::Option2_Click() {
     table.Command8.press();
     static_assert(kDrainageFixtures.size() == supply::Form17::kRows);
     for (int i = 0; i < supply::Form17::kRows; ++i)
-        table.Text2[i].setText(toQString(kDrainageFixtures[i].name));
+        table.Text2[i].setText(ui::toQString(kDrainageFixtures[i].name));
     for (int i = 0; i < supply::Form17::kRows; ++i)
-        table.Text3[i].setText(toQString(kDrainageFixtures[i].equivalent));
+        table.Text3[i].setText(ui::toQString(kDrainageFixtures[i].equivalent));
     for (int i = 0; i < supply::Form17::kRows; ++i) {
         const double equivalent = num::parseNumber(table.Text3[i].text()).value_or(0);
         table.Text4[i].setText(num::formatPicture(equivalent * kDrainageFlowPerEquivalent, "0.00"));
@@ -145,7 +144,7 @@ void form16::Option2_Click() {
         if (column < kConcentratedUseTypeCount) {
             for (const DrainageUsageRow& row : kDrainageUsageCoefficients)
                 if (!row.byType[column].empty())
-                    table.Text6[row.fixtureRow].setText(toQString(row.byType[column]));
+                    table.Text6[row.fixtureRow].setText(ui::toQString(row.byType[column]));
         }
     }
     table.show();

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -303,5 +304,16 @@ class ControlArray {
 
 // The object name of element i of a control array ("Text3(5)").
 QString arrayName(const QString& name, int index);
+
+// The built-in tables keep their texts as UTF-8 views; the controls show them as QString.
+inline QString toQString(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// Appends every text of a table column to the list, in table order.
+template <typename Texts>
+void fillList(ComboBox& list, const Texts& texts) {
+    for (std::string_view text : texts) list.addItem(toQString(text));
+}
 
 }  // namespace ui

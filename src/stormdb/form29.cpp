@@ -11,10 +11,6 @@ namespace stormdb {
 
 namespace {
 
-QString toQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 const QString kInputTitle = QStringLiteral("确认数据正确性");
 
 }  // namespace
@@ -27,7 +23,7 @@ Form29::Form29() : ui::Form(kName, QStringLiteral("暴雨强度数据"), 5280, 3
 }
 
 void Form29::Form_Load() {
-    for (const ProvinceRow& province : provinces()) Combo1.addItem(toQString(province.text));
+    for (const ProvinceRow& province : provinces()) Combo1.addItem(ui::toQString(province.text));
     Combo1.setText(QStringLiteral("天津市"));
 }
 
@@ -37,7 +33,7 @@ void Form29::Combo1_Click() {
     for (int p = 0; p < static_cast<int>(list.size()); ++p) {
         if (list[p].text != chosen) continue;
         Combo2.clear();
-        for (const CityRow& city : citiesOf(p)) Combo2.addItem(toQString(city.text));
+        for (const CityRow& city : citiesOf(p)) Combo2.addItem(ui::toQString(city.text));
         Combo2.setListIndex(0);
         return;
     }
@@ -49,8 +45,8 @@ void Form29::Combo2_Click() {
     Text3.setText(QString::fromLatin1(labelText(row ? row->label : FormulaLabel::q)));
     // A city whose published formula is not in the table yet shows its label with empty texts.
     const CityFormula* formula = findCityFormula(city);
-    Text1.setText(formula ? toQString(formula->numerator) : QString());
-    Text2.setText(formula ? toQString(formula->denominator) : QString());
+    Text1.setText(formula ? ui::toQString(formula->numerator) : QString());
+    Text2.setText(formula ? ui::toQString(formula->denominator) : QString());
 }
 
 void Form29::Command1_Click() {

@@ -15,10 +15,6 @@ namespace {
 const QString kCheckTitle = QStringLiteral("确认数据正确性");
 constexpr double kMetresOfWaterPerMPa = 100.0;
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 }  // namespace
 
 form21::form21() : ui::Form(QString::fromLatin1(kName), QStringLiteral("水压/流量水力计算"), 4335, 2610) {
@@ -43,9 +39,9 @@ form21::form21() : ui::Form(QString::fromLatin1(kName), QStringLiteral("水压/�
 void form21::Form_Load() {
     app::appendVersionSuffix(*this);
     const auto sizes = inletPipeSizes();
-    for (const app::PipeSize& s : sizes) Combo2.addItem(qs(s.label));
+    for (const app::PipeSize& s : sizes) Combo2.addItem(ui::toQString(s.label));
     Combo2.setListIndex(0);
-    for (const app::PipeSize& s : sizes) Combo3.addItem(qs(s.innerDiameter));
+    for (const app::PipeSize& s : sizes) Combo3.addItem(ui::toQString(s.innerDiameter));
     Combo3.setText(Combo3.list(Combo2.listIndex()));
 }
 

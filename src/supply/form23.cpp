@@ -17,10 +17,6 @@ namespace {
 const QString kCheckTitle = QStringLiteral("确认数据正确性");
 constexpr const char* kResultPicture = "0.00";
 
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 }  // namespace
 
 QString hotWaterReferenceText() {
@@ -81,12 +77,12 @@ form23::form23() : ui::Form(QString::fromLatin1(kName), QStringLiteral("热水�
 
 void form23::Form_Load() {
     app::appendVersionSuffix(*this);
-    for (const auto& row : kHotWaterDensities) Combo2.addItem(qs(row.density));
-    for (const auto& row : kHotWaterBuildingTypes) Combo3.addItem(qs(row.quota));
-    for (std::string_view entry : kKhReferences) Combo4.addItem(qs(entry));
-    for (const auto& row : kHotWaterBuildingTypes) Combo1.addItem(qs(row.name));
+    for (const auto& row : kHotWaterDensities) Combo2.addItem(ui::toQString(row.density));
+    for (const auto& row : kHotWaterBuildingTypes) Combo3.addItem(ui::toQString(row.quota));
+    for (std::string_view entry : kKhReferences) Combo4.addItem(ui::toQString(entry));
+    for (const auto& row : kHotWaterBuildingTypes) Combo1.addItem(ui::toQString(row.name));
     Combo1.setListIndex(kDefaultHotWaterBuildingType);
-    for (const auto& row : kHotWaterDensities) Combo6.addItem(qs(row.temperature));
+    for (const auto& row : kHotWaterDensities) Combo6.addItem(ui::toQString(row.temperature));
     Combo6.setListIndex(kDefaultHotWaterTemperature);
     // The long building type and Kh texts stay readable when the lists drop down.
     for (ui::ComboBox* list : {&Combo1, &Combo4}) {
