@@ -34,16 +34,8 @@ class DrainageWindowTest : public testing_support::WindowTest {
 
     // Chooses a calculator menu item with a calculator program on the PATH; returns what was started.
     QStringList startedByCalculatorItem(ui::MenuItem* item) {
-        QTemporaryDir dir;
-        const QString name = dialogs::programCandidates(dialogs::Program::Calculator).value(0);
-        QFile program(dir.filePath(name));
-        EXPECT_TRUE(program.open(QIODevice::WriteOnly));
-        program.close();
-        program.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const QByteArray oldPath = qgetenv("PATH");
-        qputenv("PATH", dir.path().toLocal8Bit());
+        testing_support::ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
         item->trigger();
-        qputenv("PATH", oldPath);
         return testing_support::dialogsScript().startedPrograms;
     }
 
