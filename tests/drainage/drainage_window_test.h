@@ -2,9 +2,7 @@
 // Shared fixture of the drainage window tests: the windows are known by name, as in the program,
 // and are opened through the main window's menu as a user opens them.
 
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include "app/form0.h"
 #include "drainage/register.h"
