@@ -20,10 +20,10 @@ fi
 mode=${1:-run}
 build=${KELVORA_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${KELVORA_CMAKE_ARGS:-}
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${KELVORA_JOBS:-$(nproc)}"
 
 case "$mode" in
   run) exec "$build/kelvora3" ;;
-  test) QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"$(nproc)" ;;
+  test) QT_QPA_PLATFORM=offscreen ctest --test-dir "$build" --output-on-failure -j"${KELVORA_JOBS:-$(nproc)}" ;;
   *) echo "usage: $0 [run|test]" >&2; exit 2 ;;
 esac

@@ -3,17 +3,8 @@
 #include <QFont>
 
 #include "app/logo.h"
-#include "app/register.h"
+#include "forms_v3.h"
 #include "platform/form.h"
-#ifdef KELVORA_HAS_SUPPLY
-#include "supply/register.h"
-#endif
-#ifdef KELVORA_HAS_DRAINAGE
-#include "drainage/register.h"
-#endif
-#ifdef KELVORA_HAS_STORMDB
-#include "stormdb/register.h"
-#endif
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -31,16 +22,7 @@ int main(int argc, char** argv) {
     // Only the main window's exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    app::registerForms();
-#ifdef KELVORA_HAS_SUPPLY
-    supply::registerForms();
-#endif
-#ifdef KELVORA_HAS_DRAINAGE
-    drainage::registerForms();
-#endif
-#ifdef KELVORA_HAS_STORMDB
-    stormdb::registerForms();
-#endif
+    edition3::registerForms();
 
     forms::get<app::logo>();
     const int code = QApplication::exec();

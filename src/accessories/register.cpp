@@ -1,0 +1,5 @@
+#include "accessories/register.h"
+
+namespace accessories {
+void registerForms() {}
+}  // namespace accessories

@@ -1,0 +1,5 @@
+#include "catalogues/register.h"
+
+namespace catalogues {
+void registerForms() {}
+}  // namespace catalogues

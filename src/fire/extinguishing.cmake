@@ -1,0 +1,3 @@
+list(APPEND FIRE_SOURCES
+  extinguishing_register.cpp
+)

@@ -1,0 +1,8 @@
+#include "fire/register.h"
+
+namespace fire {
+void registerForms() {
+    registerExtinguishingForms();
+    registerShelterPipeForms();
+}
+}  // namespace fire

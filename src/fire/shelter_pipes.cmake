@@ -1,0 +1,3 @@
+list(APPEND FIRE_SOURCES
+  shelter_pipes_register.cpp
+)

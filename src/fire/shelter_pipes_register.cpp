@@ -1,0 +1,5 @@
+#include "fire/register.h"
+
+namespace fire {
+void registerShelterPipeForms() {}
+}  // namespace fire

@@ -1,0 +1,8 @@
+#include "rainwater/register.h"
+
+namespace rainwater {
+void registerForms() {
+    registerSimplifiedForms();
+    registerSegmentForms();
+}
+}  // namespace rainwater

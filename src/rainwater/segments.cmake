@@ -1,0 +1,3 @@
+list(APPEND RAINWATER_SOURCES
+  segments_register.cpp
+)

@@ -1,0 +1,5 @@
+#include "rainwater/register.h"
+
+namespace rainwater {
+void registerSegmentForms() {}
+}  // namespace rainwater

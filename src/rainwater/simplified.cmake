@@ -1,0 +1,3 @@
+list(APPEND RAINWATER_SOURCES
+  simplified_register.cpp
+)

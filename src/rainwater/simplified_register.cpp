@@ -1,0 +1,5 @@
+#include "rainwater/register.h"
+
+namespace rainwater {
+void registerSimplifiedForms() {}
+}  // namespace rainwater

@@ -1,0 +1,2 @@
+list(APPEND FIRE_TEST_SOURCES
+)
