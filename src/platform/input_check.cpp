@@ -1,0 +1,41 @@
+#include "platform/input_check.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/controls.h"
+#include "platform/numtext.h"
+
+namespace ui {
+
+void refuseInput(QWidget& control, const QString& prompt, const QString& title, int style) {
+    dialogs::msgBox(prompt, style, title);
+    control.setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(&control))
+        edit->selectAll();
+    else if (auto* list = qobject_cast<QComboBox*>(&control); list && list->lineEdit())
+        list->lineEdit()->selectAll();
+}
+
+bool numberAllowed(double value, NumberRule rule) {
+    if (!std::isfinite(value)) return false;
+    switch (rule) {
+        case NumberRule::nonNegative:
+            return value >= 0;
+        case NumberRule::positive:
+            return value > 0;
+        case NumberRule::any:
+            break;
+    }
+    return true;
+}
+
+std::optional<double> checkedNumber(TextBox& box, NumberRule rule, const QString& prompt,
+                                    const QString& title, int style) {
+    const auto value = num::parseNumber(box.text());
+    if (value && numberAllowed(*value, rule)) return value;
+    refuseInput(box, prompt, title, style);
+    return std::nullopt;
+}
+
+}  // namespace ui

@@ -1,0 +1,67 @@
+// The input check shared by the calculators: what is refused, and what the user sees when it is.
+#include "platform/input_check.h"
+
+#include <QApplication>
+
+#include "fixture.h"
+
+namespace {
+using namespace testing_support;
+
+class CheckProbe : public ui::Form {
+  public:
+    static constexpr const char* kName = "CheckProbe";
+    CheckProbe() : ui::Form(kName, "CheckProbe", 4000, 2000) {}
+    ui::TextBox Text1{client(), "Text1", 100, 100, 1200, 300};
+    ui::TextBox Text2{client(), "Text2", 100, 500, 1200, 300};
+};
+
+class InputCheckTest : public WindowTest {};
+
+TEST_F(InputCheckTest, NumbersAreCheckedAgainstTheirRule) {
+    struct Case {
+        const char* text;
+        ui::NumberRule rule;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"2.5", ui::NumberRule::positive, true},  {"0", ui::NumberRule::positive, false},
+        {"0", ui::NumberRule::nonNegative, true}, {"-5", ui::NumberRule::nonNegative, false},
+        {"-5", ui::NumberRule::any, true},        {"", ui::NumberRule::any, false},
+        {".", ui::NumberRule::any, false},        {"1.2.3", ui::NumberRule::any, false},
+        {"12abc", ui::NumberRule::any, false},    {"1e308", ui::NumberRule::positive, true},
+        {"1e999", ui::NumberRule::any, false},    {"1e-320", ui::NumberRule::nonNegative, true},
+    };
+    for (const Case& c : cases) {
+        auto& w = forms::get<CheckProbe>();
+        w.show();
+        w.Text1.setText(QString::fromUtf8(c.text));
+        dlg().messages.clear();
+        const auto value = ui::checkedNumber(w.Text1, c.rule, QStringLiteral("请输入数值！"));
+        EXPECT_EQ(value.has_value(), c.accepted) << c.text;
+        EXPECT_EQ(dlg().messages.size(), c.accepted ? 0u : 1u) << c.text;
+    }
+}
+
+TEST_F(InputCheckTest, RefusalShowsTheMessageAndSelectsTheBox) {
+    auto& w = forms::get<CheckProbe>();
+    focus(w.Text2);
+    w.Text1.setText(QStringLiteral("abc"));
+    EXPECT_FALSE(ui::checkedNumber(w.Text1, ui::NumberRule::any, QStringLiteral("请输入长度！"),
+                                   QStringLiteral("确认数据正确性"), vb::OKOnly | vb::Critical));
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_EQ(dlg().messages[0].prompt, QStringLiteral("请输入长度！"));
+    EXPECT_EQ(dlg().messages[0].title, QStringLiteral("确认数据正确性"));
+    EXPECT_EQ(dlg().messages[0].style, vb::OKOnly | vb::Critical);
+    processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &w.Text1);
+    EXPECT_EQ(w.Text1.selectedText(), QStringLiteral("abc"));
+}
+
+TEST(AllFinite, OverflowedResultsAreNotFinite) {
+    EXPECT_TRUE(ui::allFinite(1.0, 2, 1e308));
+    EXPECT_FALSE(ui::allFinite(1.0, 1e308 * 10));
+    EXPECT_FALSE(ui::allFinite(std::nan("")));
+}
+
+}  // namespace
