@@ -120,7 +120,9 @@ void Form::show() {
             adjustSize();
             setFixedSize(sizeHint().expandedTo(size()));
         }
-        if (QScreen* s = QGuiApplication::primaryScreen()) {
+        // A window that another one placed before its first showing stays where it was put.
+        QScreen* s = QGuiApplication::primaryScreen();
+        if (s && !testAttribute(Qt::WA_Moved)) {
             const QRect r = s->availableGeometry();
             move(r.center() - QPoint(width() / 2, height() / 2));
         }

@@ -1,0 +1,272 @@
+#include "rainwater/form14.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "app/shell.h"
+#include "platform/dialogs.h"
+#include "platform/textfile.h"
+#include "platform/twips.h"
+#include "rainwater/form13.h"
+#include "rainwater/rain_files.h"
+#include "rainwater/segment_file.h"
+
+namespace rainwater {
+namespace {
+
+constexpr int kColumnWidths[] = {1000, 1150, 1150, 1150};  // twips
+constexpr int kRowHeight = 300;                            // twips
+const QString kFileName = QStringLiteral("storm_in.txt");
+const QString kWarning = QStringLiteral("警告");
+const QString kNotice = QStringLiteral("提示");
+
+QString segmentId(int row) {
+    return QStringLiteral("%1-%2").arg(row - 1).arg(row);
+}
+
+}  // namespace
+
+// ---- SegmentGrid ----
+
+SegmentGrid::SegmentGrid(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                         int rows, int cols)
+    : ui::Grid(parent, name, left, top, width, height, rows, cols) {
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(twips::toPx(kRowHeight));
+    verticalHeader()->setMinimumSectionSize(twips::toPx(kRowHeight));
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setTabKeyNavigation(false);
+    for (int c = 0; c < cols; ++c) setColumnWidth(c, twips::toPx(kColumnWidths[c]));
+    for (int r = 0; r < rows; ++r) setUpRow(r);
+}
+
+void SegmentGrid::setUpRow(int row) {
+    const int fixedColumns = row == 0 ? columnCount() : 1;
+    for (int c = 0; c < fixedColumns; ++c) {
+        auto* fixed = new QTableWidgetItem;
+        fixed->setFlags(Qt::NoItemFlags);
+        fixed->setBackground(palette().color(QPalette::Button));
+        fixed->setForeground(QColor(Qt::black));
+        setItem(row, c, fixed);
+    }
+}
+
+void SegmentGrid::mousePressEvent(QMouseEvent* e) {
+    ui::Grid::mousePressEvent(e);
+    if (MouseDown) MouseDown();
+}
+
+// ---- CellEditor ----
+
+void CellEditor::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            e->accept();
+            return;
+        default:
+            ui::TextBox::keyPressEvent(e);
+    }
+}
+
+// ---- Form14 ----
+
+Form14::Form14()
+    : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水计算表"), 5055, 4605,
+               ui::FormStyle{ui::Border::FixedSingle, false, false, true, true}) {
+    for (ui::TextBox* box : {&Text1, &Text2, &Text3}) {
+        box->selectAllOnFocus();
+        box->numericOnly();
+    }
+    Text5.setVisible(false);
+    tongji.setVisible(false);
+    Command1.Click = [this] { Command1_Click(); };
+    Grid1.MouseDown = [this] { Grid1_MouseDown(); };
+    Grid1.EnterCell = [this] { Grid1_EnterCell(); };
+    Grid1.LeaveCell = [this] { Grid1_LeaveCell(); };
+    Text4.Change = [this] { Text4_Change(); };
+    setDefaultButton(&Command1);
+
+    导入 = addTopMenuItem(QStringLiteral("导入"), QStringLiteral("导入数据"));
+    导入->Click = [this] { 导入_Click(); };
+    导出 = addTopMenuItem(QStringLiteral("导出"), QStringLiteral("导出数据"));
+    导出->Click = [this] { 导出_Click(); };
+    清除 = addTopMenuItem(QStringLiteral("清除"), QStringLiteral("清除数据"));
+    清除->Click = [this] { 清除_Click(); };
+    返回 = addTopMenuItem(QStringLiteral("返回"), QStringLiteral("返回程序"));
+    返回->Click = [this] { 返回_Click(); };
+
+    setTabOrder(&Text1, &Text2);
+    setTabOrder(&Text2, &Text3);
+    setTabOrder(&Text3, &Command1);
+}
+
+void Form14::Form_Load() {
+    app::appendVersionSuffix(*this);
+    // The cell editor works out of sight.
+    ui::place(&Text4, -10000, -10000, twips::kPerPixel, twips::kPerPixel);
+    const ui::Label* captions[] = {&Label2, &Label3, &Label4};
+    Grid1.setTextMatrix(0, 0, QStringLiteral("管段编号"));
+    for (int c = 1; c <= 3; ++c) Grid1.setTextMatrix(0, c, captions[c - 1]->caption());
+    for (int r = 1; r < rows(); ++r) Grid1.setTextMatrix(r, 0, segmentId(r));
+}
+
+void Form14::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+    cancel = 1;
+}
+
+void Form14::growTo(int rowCount) {
+    const int old = rows();
+    if (rowCount <= old) return;
+    Grid1.setRowCount(rowCount);
+    for (int r = old; r < rowCount; ++r) {
+        Grid1.setUpRow(r);
+        Grid1.setTextMatrix(r, 0, segmentId(r));
+    }
+}
+
+void Form14::emptyRows() {
+    for (int r = 1; r < rows(); ++r)
+        for (int c = 1; c <= 3; ++c)
+            if (QTableWidgetItem* it = Grid1.item(r, c)) it->setText(QString());
+}
+
+int Form14::lastUsedRow() const {
+    for (int r = rows() - 1; r >= 1; --r)
+        for (int c = 1; c <= 3; ++c)
+            if (!cell(r, c).isEmpty()) return r;
+    return 0;
+}
+
+void Form14::Command1_Click() {
+    if (Text1.text().isEmpty() || Text2.text().isEmpty() || Text3.text().isEmpty()) return;
+    int free = 1;
+    while (free < rows() && !cell(free, 2).isEmpty()) ++free;
+    // No free row left (areas typed into every row): the segment goes into a new one.
+    growTo(free + 1);
+    Grid1.setTextMatrix(free, 1, Text1.text());
+    Grid1.setTextMatrix(free, 2, Text2.text());
+    Grid1.setTextMatrix(free, 3, Text3.text());
+    if (free > rows() - 3) growTo(rows() + 1);
+    Text3.setText(forms::get<form13>().Text4.text());
+    Text1.setFocus(Qt::OtherFocusReason);
+    Text1.selectAllText();
+}
+
+void Form14::Grid1_MouseDown() {
+    Text4.setFocus(Qt::MouseFocusReason);
+}
+
+void Form14::Grid1_EnterCell() {
+    const int r = Grid1.currentRow(), c = Grid1.currentColumn();
+    if (r < 1 || c < 1) return;
+    QTableWidgetItem* it = Grid1.item(r, c);
+    if (!it) Grid1.setItem(r, c, it = new QTableWidgetItem);
+    it->setBackground(QColor(Qt::blue));
+    it->setForeground(QColor(Qt::white));
+    editedRow_ = r;
+    editedCol_ = c;
+    Text4.setText(it->text());
+    Text4.selectAllText();
+}
+
+void Form14::Grid1_LeaveCell() {
+    if (editedRow_ < 1 || editedRow_ >= rows()) return;
+    if (QTableWidgetItem* it = Grid1.item(editedRow_, editedCol_)) {
+        it->setBackground(QColor(Qt::white));
+        it->setForeground(QColor(Qt::black));
+    }
+    editedRow_ = editedCol_ = -1;
+}
+
+void Form14::Text4_Change() {
+    if (editedRow_ < 1 || editedRow_ >= rows() || editedCol_ < 1) return;
+    if (cell(editedRow_, editedCol_) != Text4.text())
+        Grid1.setTextMatrix(editedRow_, editedCol_, Text4.text());
+}
+
+void Form14::导出_Click() {
+    const auto path = dialogs::saveFileDialog(
+        rainFileDialog(kFileName, QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*"), true));
+    if (!path) return;
+    std::vector<SegmentRow> grid;
+    grid.reserve(static_cast<std::size_t>(rows()));
+    for (int r = 1; r < rows(); ++r)
+        grid.push_back({{}, cell(r, 1).toStdString(), cell(r, 2).toStdString(), cell(r, 3).toStdString()});
+    const QString failure = writeRainFile(*path, segmentFileText(grid));
+    if (!failure.isEmpty()) reportFailedSave(*path, failure);
+}
+
+void Form14::导入_Click() {
+    tongji.setText(QStringLiteral("0"));
+    const auto path = dialogs::openFileDialog(
+        rainFileDialog(kFileName, QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat"), false));
+    if (!path) return;
+    if (!QFileInfo::exists(*path)) {
+        dialogs::msgBox(QStringLiteral("您选择的文件并不存在，请重新选择！"), vb::OKOnly, kNotice);
+        return;
+    }
+    // The file is read and checked whole before anything in the grid changes.
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        dialogs::msgBox(QStringLiteral("文件读取失败：%1\r\n%2").arg(*path, file.errorString()),
+                        vb::OKOnly | vb::Critical, kNotice);
+        return;
+    }
+    const SegmentFileLines read = readSegmentFile(textfile::decodeText(file.readAll()).toStdString());
+    if (read.badLine >= 0) {
+        dialogs::msgBox(QStringLiteral("文件“%1”不是管段数据文件：第%2行“%3”不是数字。管段数据未作改动。")
+                            .arg(*path)
+                            .arg(read.badLine + 1)
+                            .arg(QString::fromStdString(read.lines[static_cast<std::size_t>(read.badLine)])),
+                        vb::OKOnly | vb::Exclamation, kNotice);
+        return;
+    }
+
+    int start = 1;
+    if (!cell(1, 1).isEmpty()) {
+        const int answer = dialogs::msgBox(QStringLiteral("现有数据列表是否保留？"),
+                                           vb::YesNoCancel | vb::Question | vb::DefaultButton1, kWarning);
+        if (answer == vb::Cancel) return;
+        if (answer == vb::No)
+            emptyRows();
+        else
+            start = lastUsedRow() + 1;  // kept: the file's segments follow the last one in use
+    }
+
+    // Three lines per row from the start row on; a line that completes the grid's last row adds one.
+    const int lineCount = static_cast<int>(read.lines.size());
+    int rowCount = rows();
+    for (int n = 0; n < lineCount; ++n) {
+        const int r = start + n / 3;
+        if (r >= rowCount) rowCount = r + 1;
+        if (r == rowCount - 1 && n % 3 == 2) ++rowCount;
+    }
+    Grid1.setUpdatesEnabled(false);
+    growTo(rowCount);
+    for (int n = 0; n < lineCount; ++n)
+        Grid1.setTextMatrix(start + n / 3, 1 + n % 3,
+                            QString::fromStdString(read.lines[static_cast<std::size_t>(n)]));
+    Grid1.setUpdatesEnabled(true);
+    tongji.setText(QString::number(lineCount));
+}
+
+void Form14::清除_Click() {
+    if (dialogs::msgBox(QStringLiteral("本操作将清除数据列表！是否继续？"),
+                        vb::OKCancel | vb::Critical | vb::DefaultButton2, kWarning) == vb::OK)
+        emptyRows();
+}
+
+void Form14::返回_Click() {
+    forms::get<form13>().show();
+    hide();
+}
+
+}  // namespace rainwater

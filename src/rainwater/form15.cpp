@@ -1,0 +1,290 @@
+#include "rainwater/form15.h"
+
+#include <QApplication>
+
+#include "app/shell.h"
+#include "platform/dialogs.h"
+#include "platform/numtext.h"
+#include "rainwater/form10.h"
+#include "rainwater/form13.h"
+#include "rainwater/rain_files.h"
+
+namespace rainwater {
+namespace {
+
+// The row area: 20 rows of 315 twips from the top of the first row down to the paging panel.
+constexpr int kFirstRowTop = 990;
+constexpr int kRowPitch = 315;
+constexpr int kCellHeight = 300;
+constexpr int kRowAreaBottom = 7290;
+// Totals line: its labels 675 twips below the last row's top, its boxes 45 twips higher. When the last
+// row is too far down the page for that, the line stands in the paging panel above the buttons.
+constexpr int kTotalsBelowRow = 675;
+constexpr int kTotalsBoxRaise = 45;
+constexpr int kTotalsInPanelBoxTop = kRowAreaBottom + 120;
+
+constexpr int cellLeft(int column) {
+    return column == 0 ? 90 : 615 + 720 * (column - 1);
+}
+// The capacity column is a little wider than the others, to the window's edge, so that capacities of
+// five whole digits show whole.
+constexpr int cellWidth(int column) {
+    return column == 0 ? 510 : column == kColumnCount - 1 ? 750 : 700;
+}
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+// Disabled cells show their numbers in the system's dark grey, readable on the grey cell.
+const QColor kGrayText(109, 109, 109);
+
+void setDisabledText(QWidget& box) {
+    QPalette p = box.palette();
+    p.setColor(QPalette::Disabled, QPalette::Text, kGrayText);
+    box.setPalette(p);
+}
+
+QColor colorOf(CellColor c, const QPalette& designed) {
+    switch (c) {
+        case CellColor::buttonText:
+            return designed.color(QPalette::Active, QPalette::ButtonText);
+        case CellColor::red:
+            return kRed;
+        case CellColor::blue:
+            return kBlue;
+        case CellColor::design:
+            break;
+    }
+    return designed.color(QPalette::Active, QPalette::Text);
+}
+
+// A cell's text colour while enabled; a disabled cell keeps the grey text of disabled boxes.
+void setCellColor(QWidget& box, const QColor& color) {
+    QPalette p = box.palette();
+    if (p.color(QPalette::Active, QPalette::Text) == color) return;
+    p.setColor(QPalette::Active, QPalette::Text, color);
+    p.setColor(QPalette::Inactive, QPalette::Text, color);
+    box.setPalette(p);
+}
+
+QFont smallFont(double points) {
+    QFont f = QApplication::font();
+    f.setPointSizeF(points);
+    return f;
+}
+
+constexpr double kCellPoints = 7;
+constexpr double kHeadingPoints = 8;
+
+}  // namespace
+
+Form15::Form15() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水计算输出程序"), 11445, 8280) {
+    const QFont headingFont = smallFont(kHeadingPoints);
+    const int headingTops[3] = {135, 360, 585};
+    ui::ControlArray<ui::Label>* headings[3] = {&Label1, &Label2, &Label3};
+    for (int line = 0; line < 3; ++line) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            const auto& words = kColumns[static_cast<std::size_t>(c)].heading;
+            auto& label = headings[line]->add(std::make_unique<ui::Label>(
+                &Frame2, ui::arrayName(QStringLiteral("Label%1").arg(line + 1), c), cellLeft(c) + 90,
+                headingTops[line], cellWidth(c), 225, ui::toQString(words[static_cast<std::size_t>(line)])));
+            label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label.setFont(headingFont);
+        }
+    }
+    Label4.setFrameShape(QFrame::HLine);
+    Label4.setFrameShadow(QFrame::Plain);
+    ui::setTopTw(&Label4, 840);
+
+    // Cells with a thin border and no padding, so that eight digits fit a cell.
+    client()->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; padding: 0px; }"));
+    const QFont cellFont = smallFont(kCellPoints);
+    for (int c = 0; c < kColumnCount; ++c) {
+        for (int s = 0; s < kSlots; ++s) {
+            auto& box = Text[static_cast<std::size_t>(c)].add(std::make_unique<ui::TextBox>(
+                client(), ui::arrayName(QStringLiteral("Text%1").arg(c + 1), s), cellLeft(c),
+                kFirstRowTop + kRowPitch * s, cellWidth(c), kCellHeight));
+            box.setFont(cellFont);
+            setDisabledText(box);
+            box.setReadOnly(c != colSegment);
+            box.setVisible(s == 0);
+            box.setEnabled(c == colSegment);
+            if (c == colSegment) {
+                setCellColor(box, kBlue);
+                box.Change = [this, s, &box] {
+                    if (!showing_ && rowOfSlot(s) < results_.rowCount())
+                        results_.setText(rowOfSlot(s), colSegment, box.text().toStdString());
+                };
+            }
+        }
+    }
+    for (int s = 0; s < kSlots; ++s) {
+        Text[colDiameter][s].Click = [this, s] { Text13_Click(rowOfSlot(s)); };
+        Text[colSlope][s].Click = [this, s] { Text14_Click(rowOfSlot(s)); };
+    }
+    for (ui::TextBox* total : {&Text19, &Text20}) {
+        total->setEnabled(false);
+        total->setFont(cellFont);
+        setDisabledText(*total);
+    }
+    for (ui::Label* page : {&Label6, &Label10}) {
+        page->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        ui::setForeColor(page, kBlue);
+    }
+    Text22.setVisible(false);
+    Command3.setVisible(false);
+    results_.pipeTimeChanged = [this](int row) { Text7_Change(row); };
+
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    保存 = addTopMenuItem(QStringLiteral("保存"), QStringLiteral("保存数据(&S)"));
+    保存->Click = [this] { 保存_Click(); };
+    调整 = addTopMenuItem(QStringLiteral("调整"), QStringLiteral("手动调整(&M)"));
+    调整->Click = [this] { 调整_Click(); };
+    返回 = addTopMenuItem(QStringLiteral("返回"), QStringLiteral("返回程序(&R)"));
+    返回->Click = [this] { 返回_Click(); };
+    showPage();
+}
+
+void Form15::Form_Load() {
+    app::appendVersionSuffix(*this);
+}
+
+void Form15::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
+    // The table is never unloaded: its rows and marks stay until the next calculation.
+    cancel = 1;
+    if (mayLeave()) leave();
+}
+
+void Form15::Command1_Click() {
+    if (results_.previousPage()) showPage();
+}
+
+void Form15::Command2_Click() {
+    if (results_.nextPage()) showPage();
+}
+
+void Form15::Command3_Click() {
+    saveReport();
+}
+
+void Form15::保存_Click() {
+    Command3.press();
+}
+
+void Form15::调整_Click() {
+    for (int i = 0; i < results_.rowCount(); ++i) {
+        results_.setMark(i, colDiameter, CellColor::blue, true);
+        results_.setMark(i, colSlope, CellColor::blue, true);
+    }
+    showPage();
+}
+
+void Form15::返回_Click() {
+    if (mayLeave()) leave();
+}
+
+void Form15::Text13_Click(int row) {
+    forms::get<Form10>().openForRow(row, Form10::Focus::diameter);
+}
+
+void Form15::Text14_Click(int row) {
+    forms::get<Form10>().openForRow(row, Form10::Focus::slope);
+}
+
+void Form15::Text7_Change(int /*row*/) {
+    Text22.setText(QStringLiteral("0"));
+}
+
+bool Form15::saveReport() {
+    const auto path = dialogs::saveFileDialog(rainFileDialog(
+        QStringLiteral("storm_out.txt"), QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*"), true));
+    if (!path) return false;
+    const ReportHeader header = snapshot_ ? snapshot_->header : ReportHeader{};
+    const QString failure = writeRainFile(*path, rainReport(header, results_, DistrictLine::cityOnceIfSame));
+    if (!failure.isEmpty()) {
+        reportFailedSave(*path, failure);
+        return false;
+    }
+    Text22.setText(QStringLiteral("1"));
+    return true;
+}
+
+bool Form15::mayLeave() {
+    if (num::parseNumber(Text22.text()).value_or(0) != 0) return true;
+    const int answer =
+        dialogs::msgBox(QStringLiteral("是否保留现有数据列表？"),
+                        vb::YesNoCancel | vb::Question | vb::DefaultButton1, dialogs::kAppTitle);
+    if (answer == vb::Cancel) return false;
+    if (answer == vb::Yes) return saveReport();
+    return true;
+}
+
+void Form15::leave() {
+    forms::get<form13>().show();
+    hide();
+}
+
+ui::TextBox* Form15::cellBox(int row, Column column) {
+    const int slot = row - results_.firstRowOfPage();
+    if (row >= results_.rowCount() || slot < 0 || slot >= kSlots) return nullptr;
+    return &Text[static_cast<std::size_t>(column)][slot];
+}
+
+void Form15::showPage() {
+    showing_ = true;
+    const QPalette designed = palette();
+    const int first = results_.firstRowOfPage();
+    int lastSlot = -1;
+    for (int s = 0; s < kSlots; ++s) {
+        const int row = first + s;
+        const bool shown = row < results_.rowCount();
+        if (shown) lastSlot = s;
+        for (int c = 0; c < kColumnCount; ++c) {
+            ui::TextBox& box = Text[static_cast<std::size_t>(c)][s];
+            if (!shown) {
+                box.setVisible(false);
+                continue;
+            }
+            const ResultCell& cell = results_.cell(row, static_cast<Column>(c));
+            const QString text = QString::fromStdString(cell.text);
+            if (box.text() != text) box.setText(text);
+            box.setCursorPosition(0);
+            box.setToolTip(box.fontMetrics().horizontalAdvance(text) > box.width() - 6 ? text : QString());
+            setCellColor(box, colorOf(cell.color, designed));
+            box.setEnabled(cell.enabled);
+            box.setVisible(true);
+        }
+    }
+    Label6.setCaption(QString::number(results_.page()));
+    Label10.setCaption(QString::number(results_.pageCount()));
+    Text19.setText(QString::fromStdString(results_.totalLength));
+    Text20.setText(QString::fromStdString(results_.totalArea));
+    for (ui::TextBox* total : {&Text19, &Text20}) total->setCursorPosition(0);
+    const bool lastPage = results_.page() == results_.pageCount();
+    placeTotals(lastPage ? lastSlot : -1);
+    showing_ = false;
+}
+
+void Form15::placeTotals(int lastSlot) {
+    ui::Label* labels[] = {&Label11, &Label12, &Label13, &Label14};
+    ui::TextBox* boxes[] = {&Text19, &Text20};
+    const bool visible = lastSlot >= 0;
+    for (QWidget* w :
+         {static_cast<QWidget*>(&Label11), static_cast<QWidget*>(&Label12), static_cast<QWidget*>(&Label13),
+          static_cast<QWidget*>(&Label14), static_cast<QWidget*>(&Text19), static_cast<QWidget*>(&Text20)})
+        w->setVisible(visible);
+    if (!visible) return;
+    int boxTop = kFirstRowTop + kRowPitch * lastSlot + kTotalsBelowRow - kTotalsBoxRaise;
+    if (boxTop + kCellHeight > kRowAreaBottom) boxTop = kTotalsInPanelBoxTop;
+    for (ui::Label* l : labels) {
+        ui::setTopTw(l, boxTop + kTotalsBoxRaise);
+        l->raise();
+    }
+    for (ui::TextBox* b : boxes) {
+        ui::setTopTw(b, boxTop);
+        b->raise();
+    }
+}
+
+}  // namespace rainwater

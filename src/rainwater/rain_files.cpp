@@ -1,0 +1,36 @@
+#include "rainwater/rain_files.h"
+
+#include "platform/textfile.h"
+
+namespace rainwater {
+
+QString writeRainFile(const QString& path, const std::string& text) {
+    const auto result = textfile::writeWindowsText(path, QString::fromStdString(text));
+    if (result.ok) return {};
+    return result.error.isEmpty() ? QStringLiteral("未知错误") : result.error;
+}
+
+void reportFailedSave(const QString& path, const QString& reason) {
+    dialogs::msgBox(QStringLiteral("文件保存失败：%1\r\n%2").arg(path, reason), vb::OKOnly | vb::Critical,
+                    QStringLiteral("提示"));
+}
+
+void reportFailedFixedFiles(const QStringList& failures) {
+    if (failures.isEmpty()) return;
+    dialogs::msgBox(
+        QStringLiteral("以下文件保存失败，计算结果不受影响：\r\n") + failures.join(QStringLiteral("\r\n")),
+        vb::OKOnly | vb::Critical, QStringLiteral("提示"));
+}
+
+dialogs::FileDialogOptions rainFileDialog(const QString& fileName, const QString& filter,
+                                          bool overwritePrompt) {
+    dialogs::FileDialogOptions o;
+    o.initialFolder = textfile::programFolder();
+    o.fileName = fileName;
+    o.filter = filter;
+    o.filterIndex = 1;
+    o.overwritePrompt = overwritePrompt;
+    return o;
+}
+
+}  // namespace rainwater

@@ -1,0 +1,83 @@
+#include "rainwater/rain_report.h"
+
+#include <string_view>
+
+namespace rainwater {
+namespace {
+
+constexpr std::size_t kRuleLength = 125;
+constexpr std::size_t kTitleIndent = 55;
+constexpr std::size_t kTotalsGap = 8;
+constexpr std::size_t kFormulaGap = 5;
+
+// The three heading lines over the result fields; in the Chinese code page they take 125, 125 and 124
+// columns, so that they line up with the rule.
+constexpr std::string_view kHeading1 =
+    "设 计  管 段   本 段   转 输   累 计   汇 流   管 内   暴 雨   径 流   平 均   单 位   设 计   设 计   "
+    "水 力   流 速   最  大";
+constexpr std::string_view kHeading2 =
+    "管 段  长 度   面 积   面 积   面 积   时 间   时 间   强 度           径 流   流 量   流 量   管 径   "
+    "坡 度           流  量";
+constexpr std::string_view kHeading3 =
+    "编 号   (m)    (ha)    (ha)    (ha)    (min)   (min) (L/s·ha) 系 数   系 数 (L/s·ha) (L/s)   (mm)    "
+    "(‰)    (m/s)   (L/s)";
+
+// Characters of a UTF-8 text (the report widths count characters).
+std::size_t characters(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+    return n;
+}
+
+void line(std::string& out, std::string_view text = {}) {
+    out.append(text);
+    out.push_back('\n');
+}
+
+}  // namespace
+
+std::string reportRowLine(const ResultRow& row) {
+    std::string out;
+    out.reserve(kRuleLength);
+    for (int c = 0; c < kColumnCount; ++c) {
+        const std::string& text = row.cells[static_cast<std::size_t>(c)].text;
+        const auto width = static_cast<std::size_t>(kColumns[static_cast<std::size_t>(c)].reportWidth);
+        const std::size_t length = characters(text);
+        if (length < width) out.append(width - length, ' ');
+        out.append(text);
+    }
+    return out;
+}
+
+std::string rainReport(const ReportHeader& h, const ResultTable& table, DistrictLine district) {
+    const std::string rule(kRuleLength, '-');
+    std::string out;
+    out.reserve(2048 + static_cast<std::size_t>(table.rowCount()) * (kRuleLength + 1));
+    line(out, std::string(kTitleIndent, ' ') + "室外雨水水力计算表");
+    line(out, rule);
+    line(out, "设 计 参 数 : ");
+    const bool once = district == DistrictLine::cityOnceIfSame && h.province == h.city;
+    line(out, "地        区: " + h.province + (once ? std::string() : "-" + h.city));
+    line(out, "暴雨强度公式: " + h.formulaLabel + "(" + h.numerator + ")" + "/(" + h.denominator + ")" +
+                  std::string(kFormulaGap, ' ') + "t=t1+mt2");
+    line(out, "重   现   期: " + h.returnPeriod + " 年");
+    line(out, "折 减 系 数 : " + h.reduction);
+    line(out, "起点汇流时间: " + h.initialTime + " min");
+    line(out, "管        材: " + h.material);
+    line(out);
+    line(out, "计 算 结 果 :");
+    line(out, rule);
+    line(out, kHeading1);
+    line(out, kHeading2);
+    line(out, kHeading3);
+    line(out, rule);
+    for (int i = 0; i < table.rowCount(); ++i) line(out, reportRowLine(table.row(i)));
+    line(out, rule);
+    line(out);
+    const std::string gap(kTotalsGap, ' ');
+    line(out, "管段长度：" + table.totalLength + "米" + gap + "区域面积：" + table.totalArea + "ha" + gap +
+                  "区域流量：" + table.text(table.rowCount() - 1, colDesignFlow) + "L/s");
+    return out;
+}
+
+}  // namespace rainwater

@@ -1,0 +1,278 @@
+// The segment data window as a user drives it: the entry row, editing cells in place, export, import,
+// clearing and the way back.
+
+#include "rainwater/form14.h"
+
+#include <QTableWidgetItem>
+
+#include "segment_window_test.h"
+
+namespace rainwater::testing {
+namespace {
+
+class Form14Test : public SegmentWindowTest {
+  protected:
+    Form14& openData() {
+        form13& f = open();
+        click(f.Command3);
+        return data();
+    }
+    QStringList column(int c) {
+        QStringList out;
+        for (int r = 1; r < data().rows(); ++r) out << data().cell(r, c);
+        return out;
+    }
+    void add(const char* length, const char* area, const char* runoff) {
+        retype(data().Text1, QString::fromLatin1(length));
+        retype(data().Text2, QString::fromLatin1(area));
+        retype(data().Text3, QString::fromLatin1(runoff));
+        click(data().Command1);
+    }
+    QPoint cellCentre(int row, int col) {
+        return data().Grid1.visualRect(data().Grid1.model()->index(row, col)).center();
+    }
+    void clickCell(int row, int col) {
+        data().Grid1.scrollTo(data().Grid1.model()->index(row, col));
+        QTest::mouseClick(data().Grid1.viewport(), Qt::LeftButton, Qt::NoModifier, cellCentre(row, col));
+        processEvents();
+    }
+};
+
+TEST_F(Form14Test, FreshWindowHasThirteenNumberedRows) {
+    Form14& d = openData();
+    EXPECT_EQ(d.caption(), QStringLiteral("雨水计算表  V3.00测试版"));
+    EXPECT_EQ(d.rows(), 13);
+    EXPECT_EQ(QStringList({d.cell(0, 0), d.cell(0, 1), d.cell(0, 2), d.cell(0, 3)}),
+              QStringList({"管段编号", "管段长度m", "汇水面积m2", "径流系数Ψ"}));
+    EXPECT_EQ(d.cell(1, 0), "0-1");
+    EXPECT_EQ(d.cell(12, 0), "11-12");
+    EXPECT_EQ(d.Text3.text(), "0.65");
+    EXPECT_EQ(d.defaultButton(), &d.Command1);
+    EXPECT_EQ(d.cancelButton(), nullptr);
+    QStringList menu;
+    for (QAction* a : d.menuBar()->actions()) menu << a->text();
+    EXPECT_EQ(menu, QStringList({"导入数据", "导出数据", "清除数据", "返回程序"}));
+    // Headers and segment ids can never become the cell being edited.
+    for (auto [r, c] : {std::pair{0, 1}, {3, 0}}) EXPECT_EQ(d.Grid1.item(r, c)->flags(), Qt::NoItemFlags);
+}
+
+TEST_F(Form14Test, AddFillsTheFirstFreeRowAndKeepsTwoEmptyRowsBelow) {
+    Form14& d = openData();
+    for (int i = 1; i <= 10; ++i) add("50", QByteArray::number(100 * i).constData(), "0.65");
+    EXPECT_EQ(d.rows(), 13);
+    add("40", "1100", "0.7");
+    EXPECT_EQ(d.rows(), 14);
+    EXPECT_EQ(d.cell(13, 0), "12-13");
+    add("40", "1200", "0.7");
+    EXPECT_EQ(d.rows(), 15);
+    EXPECT_EQ(d.cell(12, 2), "1200");
+    // After each add: the coefficient from the calculator, the focus in the length box, its text selected.
+    EXPECT_EQ(d.Text3.text(), "0.65");
+    processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &d.Text1);
+    EXPECT_EQ(d.Text1.selectedText(), "40");
+    // Enter adds too; an empty box adds nothing and says nothing.
+    retype(d.Text1, "");
+    pressEnter(d.Text1);
+    EXPECT_EQ(d.cell(13, 1), "");
+    retype(d.Text1, "33");
+    pressEnter(d.Text1);
+    EXPECT_EQ(d.cell(13, 1), "33");
+    EXPECT_TRUE(dlg().messages.empty());
+}
+
+TEST_F(Form14Test, AddStoresTheSegmentWhenNoRowIsFree) {
+    Form14& d = openData();
+    for (int r = 1; r < d.rows(); ++r) d.Grid1.setTextMatrix(r, 2, "100");  // areas typed into every row
+    add("25", "500", "0.9");
+    EXPECT_EQ(d.rows(), 15);
+    EXPECT_EQ(QStringList({d.cell(13, 0), d.cell(13, 1), d.cell(13, 2), d.cell(13, 3)}),
+              QStringList({"12-13", "25", "500", "0.9"}));
+}
+
+TEST_F(Form14Test, CellsAreEditedThroughTheCellEditor) {
+    Form14& d = openData();
+    add("50", "1200", "0.65");
+    clickCell(1, 2);
+    EXPECT_EQ(d.Grid1.currentRow(), 1);
+    EXPECT_EQ(d.Grid1.item(1, 2)->background().color(), QColor(Qt::blue));
+    EXPECT_EQ(d.Grid1.item(1, 2)->foreground().color(), QColor(Qt::white));
+    EXPECT_EQ(QApplication::focusWidget(), &d.Text4);
+    EXPECT_EQ(d.Text4.text(), "1200");
+    QTest::keyClicks(&d.Text4, "9a");  // replaces the selected text; the editor has no key filter
+    EXPECT_EQ(d.cell(1, 2), "9a");
+    QTest::keyClick(&d.Text4, Qt::Key_Down);
+    QTest::keyClick(&d.Text4, Qt::Key_Left);
+    EXPECT_EQ(d.Grid1.currentRow(), 1);
+    QTest::keyClick(&d.Text4, Qt::Key_Backspace);
+    EXPECT_EQ(d.cell(1, 2), "9");
+    clickCell(2, 3);
+    EXPECT_EQ(d.Grid1.item(1, 2)->background().color(), QColor(Qt::white));
+    EXPECT_EQ(d.Grid1.item(1, 2)->foreground().color(), QColor(Qt::black));
+    EXPECT_EQ(d.Text4.text(), "");
+    QTest::keyClicks(&d.Text4, "0.3");
+    EXPECT_EQ(d.cell(2, 3), "0.3");
+    // A click on a segment id leaves the current cell as it was.
+    clickCell(4, 0);
+    EXPECT_EQ(d.Grid1.currentRow(), 2);
+}
+
+TEST_F(Form14Test, ExportWritesThreeLinesPerRow) {
+    Form14& d = openData();
+    add("50", "1200", "0.65");
+    add("40", "800", "0.7");
+    const QString path = QDir(textfile::dataFolder()).filePath("segments.txt");
+    dlg().paths.push_back(path);
+    d.导出->trigger();
+    ASSERT_EQ(dlg().fileDialogs.size(), 1u);
+    const auto& o = dlg().fileDialogs[0].options;
+    EXPECT_TRUE(dlg().fileDialogs[0].save);
+    EXPECT_EQ(o.fileName, "storm_in.txt");
+    EXPECT_EQ(o.filter, "(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*");
+    EXPECT_EQ(o.filterIndex, 1);
+    EXPECT_TRUE(o.overwritePrompt);
+    EXPECT_EQ(bytesOf(path),
+              QByteArray("50\r\n1200\r\n0.65\r\n40\r\n800\r\n0.7\r\n") + QByteArray("\r\n").repeated(30));
+    // Cancelled: nothing written. A folder in the way: the failure is told with the path.
+    d.导出->trigger();
+    EXPECT_TRUE(dlg().messages.empty());
+    const QString blocked = QDir(textfile::dataFolder()).filePath("folder.txt");
+    QDir().mkpath(blocked);
+    dlg().paths.push_back(blocked);
+    d.导出->trigger();
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_TRUE(dlg().messages[0].prompt.startsWith("文件保存失败：" + blocked));
+}
+
+TEST_F(Form14Test, ImportReadsTheFileFirstThenAsks) {
+    struct Case {
+        const char* what;
+        QStringList file;
+        int answer;  // 0: no question expected
+        QStringList lengths, areas;
+        int rows;
+    };
+    const QStringList two = {"50", "1200", "0.65", "40", "800", "0.7"};
+    QStringList full;
+    for (int i = 0; i < 12; ++i)
+        full << QString::number(10 + i) << "100"
+             << "0.5";
+    QStringList lengthsFull;
+    for (int i = 0; i < 12; ++i) lengthsFull << QString::number(10 + i);
+    const Case cases[] = {
+        {"replace", two, vb::No, {"50", "40", "", "", ""}, {"1200", "800", "", "", ""}, 13},
+        {"keep: after the last row in use",
+         two,
+         vb::Yes,
+         {"7", "8", "9", "50", "40"},
+         {"70", "80", "90", "1200", "800"},
+         13},
+        {"cancel", two, vb::Cancel, {"7", "8", "9", "", ""}, {"70", "80", "90", "", ""}, 13},
+        {"a file that fills the grid adds a row",
+         full,
+         vb::No,
+         lengthsFull.mid(0, 5),
+         {"100", "100", "100", "100", "100"},
+         14},
+        {"an incomplete last segment",
+         {"50", "1200", "0.65", "40", "800", "0.7", "30"},
+         vb::No,
+         {"50", "40", "30", "", ""},
+         {"1200", "800", "", "", ""},
+         13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form14& d = openData();
+        dlg().answers = {vb::OK};
+        d.清除->trigger();
+        for (auto [l, a] : {std::pair{"7", "70"}, {"8", "80"}, {"9", "90"}}) add(l, a, "0.6");
+        dlg().messages.clear();
+        dlg().answers = {c.answer};
+        dlg().paths.push_back(writeFile("in.txt", c.file));
+        d.导入->trigger();
+        ASSERT_EQ(dlg().messages.size(), 1u);
+        EXPECT_EQ(dlg().messages[0].prompt, "现有数据列表是否保留？");
+        EXPECT_EQ(dlg().messages[0].title, "警告");
+        EXPECT_EQ(dlg().messages[0].style, vb::YesNoCancel | vb::Question | vb::DefaultButton1);
+        EXPECT_EQ(column(1).mid(0, 5), c.lengths);
+        EXPECT_EQ(column(2).mid(0, 5), c.areas);
+        EXPECT_EQ(d.rows(), c.rows);
+        // Fresh grid for the next case.
+        forms::destroyAll();
+    }
+}
+
+TEST_F(Form14Test, ImportRefusesWhatItCannotUseAndLeavesTheGrid) {
+    Form14& d = openData();
+    add("7", "70", "0.6");
+    // Missing file, then a file that is not segment data (a report): refused before any question.
+    dlg().paths.push_back(QDir(textfile::dataFolder()).filePath("missing.txt"));
+    d.导入->trigger();
+    const QString report = writeFile("report.txt", {"", "室外雨水水力计算表", "-----"});
+    dlg().paths.push_back(report);
+    d.导入->trigger();
+    ASSERT_EQ(dlg().messages.size(), 2u);
+    EXPECT_EQ(dlg().messages[0].prompt, "您选择的文件并不存在，请重新选择！");
+    EXPECT_EQ(dlg().messages[0].title, "提示");
+    EXPECT_EQ(
+        dlg().messages[1].prompt,
+        QStringLiteral("文件“%1”不是管段数据文件：第2行“室外雨水水力计算表”不是数字。管段数据未作改动。")
+            .arg(report));
+    EXPECT_EQ(d.cell(1, 1), "7");
+    // The dialog: open, default name, two filters; cancelled, nothing happens.
+    d.导入->trigger();
+    EXPECT_FALSE(dlg().fileDialogs.back().save);
+    EXPECT_EQ(dlg().fileDialogs.back().options.filter, "(*.txt)|*.txt|(*.dat)|*.dat");
+    EXPECT_EQ(dlg().fileDialogs.back().options.fileName, "storm_in.txt");
+    EXPECT_EQ(dlg().messages.size(), 2u);
+    // No question when the first row is empty; exported segments come back as they were.
+    const QString exported = QDir(textfile::dataFolder()).filePath("round.txt");
+    dlg().paths.push_back(exported);
+    d.导出->trigger();
+    dlg().answers = {vb::OK};
+    d.清除->trigger();
+    dlg().paths.push_back(exported);
+    d.导入->trigger();
+    EXPECT_EQ(dlg().messages.size(), 3u);  // only the clear's question
+    EXPECT_EQ(QStringList({d.cell(1, 1), d.cell(1, 2), d.cell(1, 3)}), QStringList({"7", "70", "0.6"}));
+    EXPECT_EQ(d.rows(), 14);
+    EXPECT_EQ(d.tongji.text(), "36");
+}
+
+TEST_F(Form14Test, ClearAsksAndKeepsTheRows) {
+    Form14& d = openData();
+    for (int i = 0; i < 11; ++i) add("5", "50", "0.5");
+    dlg().answers = {vb::Cancel};
+    d.清除->trigger();
+    EXPECT_EQ(dlg().messages[0].prompt, "本操作将清除数据列表！是否继续？");
+    EXPECT_EQ(dlg().messages[0].title, "警告");
+    EXPECT_EQ(dlg().messages[0].style, vb::OKCancel | vb::Critical | vb::DefaultButton2);
+    EXPECT_EQ(d.cell(11, 1), "5");
+    dlg().answers = {vb::OK};
+    d.清除->trigger();
+    EXPECT_EQ(column(1).join(""), "");
+    EXPECT_EQ(d.rows(), 14);
+    EXPECT_EQ(d.cell(13, 0), "12-13");
+}
+
+TEST_F(Form14Test, CloseBoxDoesNothingAndReturnShowsTheCalculator) {
+    Form14& d = openData();
+    add("50", "1200", "0.65");
+    d.close();
+    processEvents();
+    ASSERT_EQ(forms::find<Form14>(), &d);
+    EXPECT_TRUE(d.isVisible());
+    form13& f = forms::get<form13>();
+    f.hide();
+    d.返回->trigger();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(f.isVisible());
+    // The grid outlives the calculator.
+    f.Command2.press();
+    processEvents();
+    EXPECT_EQ(forms::find<Form14>()->cell(1, 2), "1200");
+}
+
+}  // namespace
+}  // namespace rainwater::testing

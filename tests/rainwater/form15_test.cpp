@@ -1,0 +1,191 @@
+// The result table as a user drives it: paging, the report save, leaving with unsaved results, typed
+// segment ids and manual adjustment.
+
+#include "rainwater/form15.h"
+
+#include "segment_window_test.h"
+
+namespace rainwater::testing {
+namespace {
+
+class Form15Test : public SegmentWindowTest {
+  protected:
+    // Runs the worked example, or n generated segments, and returns the table shown.
+    Form15& run(int generated = 0) {
+        form13& f = open();
+        if (generated == 0) {
+            enter(f, kExample);
+        } else {
+            click(f.Command3);
+            QStringList lines;
+            for (int i = 0; i < generated; ++i)
+                lines << "20"
+                      << "300"
+                      << "0.5";
+            dlg().paths.push_back(writeFile("segments.txt", lines));
+            data().导入->trigger();
+        }
+        click(f.Command1);
+        return table();
+    }
+    QString savePath() { return QDir(textfile::dataFolder()).filePath("saved.txt"); }
+};
+
+TEST_F(Form15Test, PagesOfTwentyRowsNumberedAsNumbers) {
+    Form15& t = run(201);
+    EXPECT_EQ(t.Label10.caption(), "11");
+    EXPECT_FALSE(t.Text19.isVisible());  // the totals stand under the last row, on the last page
+    click(t.Command1);
+    EXPECT_EQ(t.Label6.caption(), "1");
+    for (int page = 2; page <= 11; ++page) {
+        click(t.Command2);
+        EXPECT_EQ(t.Label6.caption(), QString::number(page));
+    }
+    click(t.Command2);
+    EXPECT_EQ(t.Label6.caption(), "11");
+    EXPECT_EQ(shownRow(200)[0], "200-201");
+    EXPECT_EQ(t.cellBox(200, colSegment), &t.Text[0][0]);
+    EXPECT_EQ(ui::topTw(&t.Text[0][0]), 990);
+    EXPECT_FALSE(t.Text[0][1].isVisible());
+    EXPECT_TRUE(t.Text19.isVisible());
+    EXPECT_EQ(ui::topTw(&t.Label11), 990 + 675);
+    EXPECT_EQ(ui::topTw(&t.Text19), 990 + 630);
+    click(t.Command1);
+    EXPECT_EQ(t.Label6.caption(), "10");
+    EXPECT_EQ(shownRow(180)[0], "180-181");
+    EXPECT_EQ(shownRow(199)[0], "199-200");
+}
+
+TEST_F(Form15Test, TotalsOfAFullLastPageStandAboveThePageButtons) {
+    Form15& t = run(40);
+    click(t.Command2);
+    EXPECT_TRUE(t.Text19.isVisible());
+    EXPECT_GE(ui::topTw(&t.Text19), 7290);
+    EXPECT_LE(ui::topTw(&t.Text19) + 300, ui::topTw(&t.Frame1) + ui::topTw(&t.Command1));
+    EXPECT_EQ(t.Text19.text(), "800");
+}
+
+TEST_F(Form15Test, SaveWritesTheReportWithTheCityOnceAndMarksTheResultsSaved) {
+    Form15& t = run();
+    // A segment id typed over in the table is saved as shown.
+    retype(*t.cellBox(1, colSegment), "A-2");
+    dlg().paths.push_back(savePath());
+    t.保存->trigger();
+    ASSERT_EQ(dlg().fileDialogs.size(), 1u);
+    const auto& o = dlg().fileDialogs[0].options;
+    EXPECT_EQ(o.fileName, "storm_out.txt");
+    EXPECT_EQ(o.filter, "(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*");
+    EXPECT_TRUE(o.overwritePrompt);
+    EXPECT_EQ(t.Text22.text(), "1");
+    const QStringList lines = linesOf(savePath());
+    EXPECT_EQ(lines[3], "地        区: 天津市");
+    EXPECT_TRUE(lines[17].startsWith("  A-2  40.00"));
+    EXPECT_EQ(lines.size(), 16 + 5 + 3);
+    EXPECT_EQ(bytesOf(savePath()).count("\r\n"), 24);
+    EXPECT_TRUE(dlg().messages.empty());
+}
+
+TEST_F(Form15Test, CancelledOrFailedSaveLeavesTheResultsUnsaved) {
+    Form15& t = run();
+    t.保存->trigger();  // cancelled
+    EXPECT_EQ(t.Text22.text(), "0");
+    const QString blocked = QDir(textfile::dataFolder()).filePath("blocked.txt");
+    QDir().mkpath(blocked);
+    dlg().paths.push_back(blocked);
+    t.保存->trigger();
+    EXPECT_EQ(t.Text22.text(), "0");
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_TRUE(dlg().messages[0].prompt.startsWith("文件保存失败：" + blocked));
+    EXPECT_EQ(dlg().messages[0].style, vb::OKOnly | vb::Critical);
+}
+
+TEST_F(Form15Test, LeavingAsksAboutUnsavedResults) {
+    struct Case {
+        const char* what;
+        bool byCloseBox;
+        std::deque<int> answers;
+        std::deque<std::optional<QString>> paths;
+        bool left;
+        const char* flag;
+    };
+    const QString saved = QDir(QDir::tempPath()).filePath("kelvora-rain10-leave.txt");
+    const Case cases[] = {
+        {"No leaves", false, {vb::No}, {}, true, "0"},
+        {"No leaves, close box", true, {vb::No}, {}, true, "0"},
+        {"Cancel stays", false, {vb::Cancel}, {}, false, "0"},
+        {"Cancel stays, close box", true, {vb::Cancel}, {}, false, "0"},
+        {"Yes, save cancelled: stays", false, {vb::Yes}, {std::nullopt}, false, "0"},
+        {"Yes, saved: leaves", true, {vb::Yes}, {saved}, true, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Form15& t = run();
+        dlg().messages.clear();
+        dlg().answers = c.answers;
+        dlg().paths = c.paths;
+        if (c.byCloseBox)
+            t.close();
+        else
+            t.返回->trigger();
+        processEvents();
+        ASSERT_EQ(forms::find<Form15>(), &t);  // never unloaded
+        ASSERT_EQ(dlg().messages.size(), 1u);
+        EXPECT_EQ(dlg().messages[0].prompt, "是否保留现有数据列表？");
+        EXPECT_EQ(dlg().messages[0].title, "Kelvora");
+        EXPECT_EQ(dlg().messages[0].style, vb::YesNoCancel | vb::Question | vb::DefaultButton1);
+        EXPECT_EQ(t.isVisible(), !c.left);
+        EXPECT_EQ(forms::get<form13>().isVisible(), c.left);
+        EXPECT_EQ(t.Text22.text(), c.flag);
+        forms::destroyAll();
+    }
+    QFile::remove(saved);
+}
+
+TEST_F(Form15Test, AfterASaveLeavingDoesNotAskUntilAPipeIsChanged) {
+    Form15& t = run();
+    dlg().paths.push_back(savePath());
+    t.保存->trigger();
+    t.返回->trigger();
+    EXPECT_TRUE(dlg().messages.empty());
+    EXPECT_FALSE(t.isVisible());
+    // Back in the table (a new run of the same segments), adjusted and changed: it asks again.
+    click(forms::get<form13>().Command1);
+    EXPECT_EQ(t.Text22.text(), "0");
+    dlg().paths.push_back(savePath());
+    t.保存->trigger();
+    t.调整->trigger();
+    click(*t.cellBox(1, colDiameter));
+    Form10& d = forms::get<Form10>();
+    pick(d.Combo1, "400");
+    click(d.Command1);
+    EXPECT_EQ(t.Text22.text(), "0");
+    dlg().answers = {vb::No};
+    t.返回->trigger();
+    EXPECT_EQ(dlg().messages.size(), 1u);
+}
+
+TEST_F(Form15Test, ManualAdjustmentOpensDiameterAndSlopeCells) {
+    Form15& t = run();
+    click(*t.cellBox(1, colDiameter));  // disabled: nothing opens
+    EXPECT_EQ(forms::find<Form10>(), nullptr);
+    t.调整->trigger();
+    for (int r = 0; r < 5; ++r) {
+        for (Column c : {colDiameter, colSlope}) {
+            ui::TextBox* box = t.cellBox(r, c);
+            EXPECT_TRUE(box->isEnabled());
+            EXPECT_TRUE(box->isReadOnly());
+            EXPECT_EQ(box->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 255));
+        }
+        EXPECT_FALSE(t.cellBox(r, colCapacity)->isEnabled());
+    }
+    QTest::keyClicks(t.cellBox(2, colDiameter), "9");
+    EXPECT_EQ(t.cellBox(2, colDiameter)->text(), "800");
+    click(*t.cellBox(2, colSlope));
+    Form10* d = forms::find<Form10>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->Text3.text(), "2");
+}
+
+}  // namespace
+}  // namespace rainwater::testing

@@ -1,0 +1,139 @@
+// The fixed-width rainwater report and the segment data file, line by line and byte by byte.
+
+#include "rainwater/rain_report.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/textfile.h"
+#include "rainwater/segment_file.h"
+
+namespace rainwater {
+namespace {
+
+ReportHeader header() {
+    return {"河  北", "石家庄", "q=", "1689(1+0.898lgP)", "(t+7)^0.729", "2", "2.0", "10", "钢筋混凝土管"};
+}
+
+ResultTable twoRows() {
+    ResultTable t;
+    t.addRows(2);
+    const char* row0[] = {"0-1",   "125.00", "0.1200", "0.0000", "0.1200", "0.000", "1.111", "292.32",
+                          "0.650", "0.650",  "190.01", "22.80",  "300",    "3.0",   "0.75",  "52.965"};
+    const char* row1[] = {"99-100", "10000.00", "0.0800", "0.1200", "0.2000", "1.111", "0.889", "273.32",
+                          "0.700",  "0.670",    "183.12", "36.62",  "300",    "3",     "0.75",  "52.965"};
+    for (int c = 0; c < kColumnCount; ++c) {
+        t.setText(0, static_cast<Column>(c), row0[c]);
+        t.setText(1, static_cast<Column>(c), row1[c]);
+    }
+    t.totalLength = "10125";
+    t.totalArea = "0.2000";
+    return t;
+}
+
+QStringList reportLines(DistrictLine district, const ReportHeader& h = header()) {
+    QStringList lines = QString::fromStdString(rainReport(h, twoRows(), district)).split('\n');
+    EXPECT_EQ(lines.last(), QString());  // the last line ends with its line break too
+    lines.removeLast();
+    return lines;
+}
+
+TEST(RainReport, HeaderLines) {
+    const QStringList l = reportLines(DistrictLine::provinceAndCity);
+    ASSERT_EQ(l.size(), 16 + 2 + 3);
+    const QString rule(125, '-');
+    EXPECT_EQ(l[0], QString(55, ' ') + "室外雨水水力计算表");
+    EXPECT_EQ(l[1], rule);
+    EXPECT_EQ(l[2], "设 计 参 数 : ");
+    EXPECT_EQ(l[3], "地        区: 河  北-石家庄");
+    EXPECT_EQ(l[4], "暴雨强度公式: q=(1689(1+0.898lgP))/((t+7)^0.729)     t=t1+mt2");
+    EXPECT_EQ(l[5], "重   现   期: 2 年");
+    EXPECT_EQ(l[6], "折 减 系 数 : 2.0");
+    EXPECT_EQ(l[7], "起点汇流时间: 10 min");
+    EXPECT_EQ(l[8], "管        材: 钢筋混凝土管");
+    EXPECT_EQ(l[9], "");
+    EXPECT_EQ(l[10], "计 算 结 果 :");
+    EXPECT_EQ(l[11], rule);
+    EXPECT_EQ(l[15], rule);
+    // The labels take 14 columns in the Chinese code page, the headings line up with the rule.
+    for (int i : {2, 3, 4, 5, 6, 7, 8})
+        EXPECT_EQ(textfile::encodeWindowsText(l[i].left(l[i].indexOf(": ") + 2)).size(), 14) << i;
+    const int headingBytes[] = {125, 125, 124};
+    const int headingChars[] = {93, 97, 115};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(l[12 + i].size(), headingChars[i]);
+        EXPECT_EQ(textfile::encodeWindowsText(l[12 + i]).size(), headingBytes[i]);
+    }
+}
+
+TEST(RainReport, DistrictOnceWhenProvinceAndCityAreTheSame) {
+    ReportHeader same = header();
+    same.province = same.city = "天津市";
+    EXPECT_EQ(reportLines(DistrictLine::cityOnceIfSame, same)[3], "地        区: 天津市");
+    EXPECT_EQ(reportLines(DistrictLine::provinceAndCity, same)[3], "地        区: 天津市-天津市");
+    EXPECT_EQ(reportLines(DistrictLine::cityOnceIfSame)[3], "地        区: 河  北-石家庄");
+}
+
+TEST(RainReport, RowsAreRightAlignedAndLongCellsWrittenWhole) {
+    const QStringList l = reportLines(DistrictLine::provinceAndCity);
+    EXPECT_EQ(l[16],
+              "  0-1 125.00   0.1200  0.0000  0.1200   0.000   1.111  292.32   0.650   0.650  190.01   "
+              "22.80    300     3.0    0.75   52.965");
+    EXPECT_EQ(l[16].size(), 125);
+    // "99-100" has six characters for five columns, "10000.00" eight for seven: both written whole.
+    EXPECT_TRUE(l[17].startsWith("99-10010000.00   0.0800"));
+    EXPECT_EQ(l[17].size(), 127);
+    EXPECT_TRUE(l[17].endsWith("    300       3    0.75   52.965"));
+    EXPECT_EQ(l[18], QString(125, '-'));
+    EXPECT_EQ(l[19], "");
+    EXPECT_EQ(l[20], "管段长度：10125米        区域面积：0.2000ha        区域流量：36.62L/s");
+}
+
+TEST(RainReport, WidthsCountCharactersOfTypedIds) {
+    ResultRow r;
+    r.cells[colSegment].text = "甲-1";  // segment ids may be typed over in the table
+    EXPECT_EQ(reportRowLine(r).substr(0, 2 + std::string("甲-1").size()), "  甲-1");
+}
+
+TEST(SegmentFile, ThreeLinesPerRowEmptyRowsIncluded) {
+    std::vector<SegmentRow> rows(12);
+    rows[0] = {"0-1", "50", "1200", "0.65"};
+    rows[1] = {"1-2", "40", "800", "0.7"};
+    const std::string text = segmentFileText(rows);
+    EXPECT_EQ(text.substr(0, 24), "50\n1200\n0.65\n40\n800\n0.7\n");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 36);
+    EXPECT_EQ(text.substr(24), std::string(30, '\n'));
+    const QByteArray bytes = textfile::encodeWindowsText(QString::fromStdString(text));
+    EXPECT_TRUE(bytes.startsWith("50\r\n1200\r\n0.65\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n\r\n"));
+}
+
+TEST(SegmentFile, ReadsLinesAndRefusesWhatIsNoSegmentData) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+        int bad;
+    };
+    const Case cases[] = {
+        {"50\r\n1200\r\n0.65\r\n", {"50", "1200", "0.65"}, -1},
+        {"50\r1200\n\n0.65", {"50", "1200", "", "0.65"}, -1},  // CR, LF and CR LF all end a line
+        {"\xEF\xBB\xBF"
+         "12\r\n",
+         {"12"},
+         -1},
+        {"", {}, -1},
+        {"\r\n\r\n", {"", ""}, -1},
+        {"50\r\n室外雨水水力计算表\r\n", {"50", "室外雨水水力计算表"}, 1},
+        {"50\r\n1.2.3\r\n", {"50", "1.2.3"}, 1},
+    };
+    for (const Case& c : cases) {
+        const SegmentFileLines read = readSegmentFile(c.text);
+        EXPECT_EQ(read.lines, c.lines) << c.text;
+        EXPECT_EQ(read.badLine, c.bad) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace rainwater

@@ -1,0 +1,322 @@
+// The pipe-by-pipe design and the downstream recompute over the result table, against a worked example
+// computed independently with decimal rounding.
+
+#include "rainwater/segment_design.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "rainwater/segment_materials.h"
+#include "stormdb/storm_formulas.h"
+
+namespace rainwater {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+DesignParameters concrete() {
+    DesignParameters p;
+    p.reduction = 2.0;
+    p.initialTime = 10;
+    p.roughness = 0.013;
+    for (std::string_view s : kSegmentMaterials[0].sizes) {
+        p.sizeTexts.emplace_back(s);
+        p.sizes.push_back(std::stod(std::string(s)));
+    }
+    return p;
+}
+
+// Tianjin, P = 2 years, counting the requests.
+struct Tianjin {
+    int calls = 0;
+    std::optional<int> failAtCall;  // the request (from 0) that finds no intensity
+    IntensityFn fn() {
+        return [this](double t) -> std::optional<double> {
+            if (failAtCall && calls++ == *failAtCall) return std::nullopt;
+            if (!failAtCall) ++calls;
+            return stormdb::stormIntensity(stormdb::findCityFormula("天津市")->formula, 2, t);
+        };
+    }
+};
+
+std::vector<SegmentRow> segments(std::initializer_list<std::array<const char*, 3>> rows) {
+    std::vector<SegmentRow> out;
+    int i = 0;
+    for (const auto& r : rows) {
+        out.push_back({std::to_string(i) + "-" + std::to_string(i + 1), r[0], r[1], r[2]});
+        ++i;
+    }
+    return out;
+}
+
+Texts rowTexts(const ResultTable& t, int row) {
+    Texts out;
+    for (int c = 0; c < kColumnCount; ++c) out.push_back(t.text(row, static_cast<Column>(c)));
+    return out;
+}
+
+const std::vector<SegmentRow> kExample = segments({{"50", "1200", "0.65"},
+                                                   {"40", "800", "0.7"},
+                                                   {"125", "20000", "0.9"},
+                                                   {"80", "5000", "0.6"},
+                                                   {"60", "3000", "0.15"}});
+
+const std::vector<Texts> kExampleRows = {
+    {"0-1", "50.00", "0.1200", "0.0000", "0.1200", "0.000", "1.111", "292.32", "0.650", "0.650", "190.01",
+     "22.80", "300", "3.0", "0.75", "52.965"},
+    {"1-2", "40.00", "0.0800", "0.1200", "0.2000", "1.111", "0.889", "273.32", "0.700", "0.670", "183.12",
+     "36.62", "300", "3.0", "0.75", "52.965"},
+    {"2-3", "125.00", "2.0000", "0.2000", "2.2000", "2.000", "1.766", "259.94", "0.900", "0.879", "228.49",
+     "502.68", "800", "2.0", "1.18", "591.373"},
+    {"3-4", "80.00", "0.5000", "2.2000", "2.7000", "3.766", "1.130", "237.16", "0.600", "0.827", "196.13",
+     "529.55", "800", "2.0", "1.18", "591.373"},
+    {"4-5", "60.00", "0.3000", "2.7000", "3.0000", "4.896", "0.847", "224.72", "0.150", "0.760", "170.79",
+     "512.37", "800", "2.0", "1.18", "591.373"},
+};
+
+ResultTable designed(const std::vector<SegmentRow>& segs = kExample) {
+    ResultTable t;
+    Tianjin q;
+    EXPECT_FALSE(designSegments(concrete(), segs, q.fn(), t));
+    return t;
+}
+
+TEST(SegmentDesign, ReproducesTheWorkedExampleRowByRow) {
+    const ResultTable t = designed();
+    ASSERT_EQ(t.rowCount(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rowTexts(t, i), kExampleRows[static_cast<std::size_t>(i)]) << i;
+    EXPECT_EQ(t.totalLength, "355");
+    EXPECT_EQ(t.totalArea, "3.0000");
+    EXPECT_EQ(t.pageCount(), 1);
+    EXPECT_EQ(t.page(), 1);
+}
+
+TEST(SegmentDesign, MarksTheCellsAsTheTableShowsThem) {
+    ResultTable t;
+    Tianjin q;
+    // 400 mm at 2 ‰ runs at 0.74 m/s: marked red.
+    ASSERT_FALSE(
+        designSegments(concrete(), segments({{"50", "1200", "0.65"}, {"40", "2000", "0.9"}}), q.fn(), t));
+    EXPECT_EQ(t.text(0, colVelocity), "0.75");
+    EXPECT_EQ(t.cell(0, colVelocity).color, CellColor::buttonText);  // "0.75" is not below 0.75
+    EXPECT_FALSE(t.cell(0, colVelocity).enabled);
+    EXPECT_EQ(t.text(1, colDiameter), "400");
+    EXPECT_EQ(t.text(1, colVelocity), "0.74");
+    EXPECT_EQ(t.cell(1, colVelocity).color, CellColor::red);
+    EXPECT_TRUE(t.cell(1, colVelocity).enabled);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(t.cell(i, colSegment).color, CellColor::blue);
+        EXPECT_TRUE(t.cell(i, colSegment).enabled);
+        for (Column c : {colLength, colDesignFlow, colDiameter, colSlope, colCapacity})
+            EXPECT_FALSE(t.cell(i, c).enabled);
+    }
+}
+
+TEST(SegmentDesign, EdgeSegments) {
+    // A segment of length 0 takes no time; a segment with no own area keeps the area above.
+    const ResultTable t =
+        designed(segments({{"50", "1200", "0.65"}, {"0", "0", "0.9"}, {"30", "600", "0.5"}}));
+    EXPECT_EQ(t.text(1, colPipeTime), "0.000");
+    EXPECT_EQ(t.text(1, colOwnArea), "0.0000");
+    EXPECT_EQ(t.text(1, colAccumulated), "0.1200");
+    EXPECT_EQ(t.text(1, colMeanRunoff), "0.650");
+    EXPECT_EQ(t.text(2, colConcentration), t.text(1, colConcentration));  // Σt2 unchanged by the length 0
+    EXPECT_EQ(t.text(1, colConcentration), "1.111");
+    EXPECT_EQ(t.totalLength, "80");
+    // One segment: no transfer area, no time in the pipes.
+    const ResultTable one = designed(segments({{"12.5", "300", "0.9"}}));
+    EXPECT_EQ(one.rowCount(), 1);
+    EXPECT_EQ(one.text(0, colLength), "12.50");
+    EXPECT_EQ(one.text(0, colTransferArea), "0.0000");
+    EXPECT_EQ(one.text(0, colConcentration), "0.000");
+    EXPECT_EQ(one.totalLength, "12.5");
+}
+
+TEST(SegmentDesign, StopsAtTheSegmentItCannotDesign) {
+    struct Case {
+        const char* what;
+        std::vector<SegmentRow> segs;
+        std::optional<int> intensityFailsAt;
+        StopReason reason;
+        int row;
+        Column column;
+        std::vector<int> filled;  // the columns of the stopping row written before the stop
+    };
+    const Case cases[] = {
+        {"empty length",
+         segments({{"50", "1200", "0.65"}, {"", "800", "0.7"}}),
+         {},
+         StopReason::emptyCell,
+         1,
+         colLength,
+         {}},
+        {"letters in the area",
+         segments({{"50", "1200", "0.65"}, {"40", "8a0", "0.7"}}),
+         {},
+         StopReason::notANumber,
+         1,
+         colOwnArea,
+         {}},
+        {"negative coefficient",
+         segments({{"50", "1200", "-0.6"}}),
+         {},
+         StopReason::notANumber,
+         0,
+         colRunoff,
+         {}},
+        {"empty coefficient", segments({{"50", "1200", ""}}), {}, StopReason::emptyCell, 0, colRunoff, {}},
+        {"zero areas",
+         segments({{"50", "0", "0.65"}, {"40", "800", "0.7"}}),
+         {},
+         StopReason::zeroArea,
+         0,
+         colAccumulated,
+         {0, 1, 2, 3, 4, 5, 7, 8}},
+        {"no intensity", kExample, 2, StopReason::noIntensity, 2, colIntensity, {0, 1, 2, 3, 4, 5}},
+        {"no pipe carries it",
+         segments({{"50", "1200", "0.65"}, {"40", "9000000", "0.9"}}),
+         {},
+         StopReason::noPipe,
+         1,
+         colDiameter,
+         {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResultTable t;
+        Tianjin q;
+        q.failAtCall = c.intensityFailsAt;
+        const Stop stop = designSegments(concrete(), c.segs, q.fn(), t);
+        EXPECT_EQ(stop.reason, c.reason);
+        EXPECT_EQ(stop.row, c.row);
+        if (c.reason == StopReason::emptyCell || c.reason == StopReason::notANumber) {
+            EXPECT_EQ(stop.column, c.column);
+        }
+        // Rows above are complete, the stopping row holds what was written before the stop, rows below are
+        // blank; the run's closing steps did not happen.
+        EXPECT_EQ(t.rowCount(), static_cast<int>(c.segs.size()));
+        for (int r = 0; r < c.row; ++r) EXPECT_FALSE(t.text(r, colCapacity).empty()) << r;
+        for (int col = 0; col < kColumnCount; ++col) {
+            const bool written = std::find(c.filled.begin(), c.filled.end(), col) != c.filled.end();
+            EXPECT_EQ(t.text(c.row, static_cast<Column>(col)).empty(), !written) << col;
+        }
+        for (int r = c.row + 1; r < t.rowCount(); ++r) EXPECT_TRUE(t.text(r, colSegment).empty());
+        EXPECT_EQ(t.totalLength, "0");
+    }
+}
+
+TEST(SegmentDesign, ReportsEveryPipeTimeChange) {
+    ResultTable t;
+    std::vector<int> changed;
+    t.pipeTimeChanged = [&](int row) { changed.push_back(row); };
+    Tianjin q;
+    designSegments(concrete(), kExample, q.fn(), t);
+    EXPECT_EQ(changed, (std::vector<int>{0, 1, 2, 3, 4}));
+    changed.clear();
+    t.reset();
+    EXPECT_EQ(changed, std::vector<int>{0});  // row 0 emptied; the other rows are gone
+    EXPECT_EQ(t.rowCount(), 1);
+}
+
+TEST(SegmentDesign, PageCountFollowsTheSegments) {
+    for (auto [n, pages] : {std::pair{1, 1}, {20, 1}, {21, 2}, {40, 2}, {41, 3}, {200, 10}, {201, 11}}) {
+        std::vector<SegmentRow> segs(static_cast<std::size_t>(n), SegmentRow{"x", "10", "100", "0.5"});
+        ResultTable t;
+        Tianjin q;
+        ASSERT_FALSE(designSegments(concrete(), segs, q.fn(), t));
+        EXPECT_EQ(t.pageCount(), pages) << n;
+    }
+}
+
+TEST(SegmentDesign, EditRedesignsTheRowsBelow) {
+    ResultTable t = designed();
+    t.row(3).adjustedByHand = true;
+    Tianjin q;
+    const EditOutcome out = applyPipeEdit(concrete(), t, 1, "400", "2.5", q.fn());
+    EXPECT_FALSE(out.stop);
+    EXPECT_FALSE(out.editedRowOverflows);
+    EXPECT_TRUE(out.overflowingRows.empty());
+    EXPECT_EQ(out.redesignedHandRows, std::vector<int>{3});
+    EXPECT_EQ(q.calls, 3);
+    const std::vector<Texts> expected = {
+        kExampleRows[0],
+        {"1-2", "40.00", "0.0800", "0.1200", "0.2000", "1.111", "0.803", "273.32", "0.700", "0.670", "183.12",
+         "36.62", "400", "2.5", "0.83", "104.129"},
+        {"2-3", "125.00", "2.0000", "0.2000", "2.2000", "1.914", "1.766", "261.17", "0.900", "0.879",
+         "229.57", "505.05", "800", "2.0", "1.18", "591.373"},
+        {"3-4", "80.00", "0.5000", "2.2000", "2.7000", "3.680", "1.130", "238.17", "0.600", "0.827", "196.97",
+         "531.82", "800", "2.0", "1.18", "591.373"},
+        {"4-5", "60.00", "0.3000", "2.7000", "3.0000", "4.810", "0.847", "225.61", "0.150", "0.760", "171.46",
+         "514.38", "800", "2.0", "1.18", "591.373"},
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(rowTexts(t, i), expected[static_cast<std::size_t>(i)]) << i;
+    EXPECT_TRUE(t.row(1).adjustedByHand);
+    EXPECT_FALSE(t.row(3).adjustedByHand);
+    EXPECT_EQ(t.cell(1, colCapacity).color, CellColor::buttonText);
+    EXPECT_FALSE(t.cell(1, colCapacity).enabled);
+}
+
+TEST(SegmentDesign, EditOfATooSmallPipeStopsAtTheEditedRow) {
+    ResultTable t = designed();
+    const ResultTable before = t;
+    Tianjin q;
+    const EditOutcome out = applyPipeEdit(concrete(), t, 2, "600", "2.0", q.fn());
+    EXPECT_TRUE(out.editedRowOverflows);
+    EXPECT_EQ(q.calls, 0);
+    EXPECT_EQ(t.text(2, colCapacity), "274.594");
+    EXPECT_EQ(t.text(2, colDiameter), "600");
+    EXPECT_EQ(t.cell(2, colCapacity).color, CellColor::red);
+    EXPECT_TRUE(t.cell(2, colCapacity).enabled);
+    for (int r : {3, 4}) EXPECT_EQ(rowTexts(t, r), rowTexts(before, r));
+}
+
+TEST(SegmentDesign, EditStopsWhereNoIntensityIsFound) {
+    ResultTable t = designed();
+    const ResultTable before = t;
+    Tianjin q;
+    q.failAtCall = 1;
+    const EditOutcome out = applyPipeEdit(concrete(), t, 1, "400", "2.5", q.fn());
+    EXPECT_EQ(out.stop.reason, StopReason::noIntensity);
+    EXPECT_EQ(out.stop.row, 3);
+    EXPECT_EQ(t.text(3, colConcentration), "3.680");  // new accumulated area and concentration time
+    EXPECT_EQ(t.text(3, colIntensity), before.text(3, colIntensity));
+    EXPECT_EQ(rowTexts(t, 4), rowTexts(before, 4));
+}
+
+TEST(SegmentDesign, EditOfTheLastRowAsksForNoIntensity) {
+    ResultTable t = designed();
+    Tianjin q;
+    const EditOutcome out = applyPipeEdit(concrete(), t, 4, "1000", "1.0", q.fn());
+    EXPECT_FALSE(out.stop);
+    EXPECT_EQ(q.calls, 0);
+    EXPECT_EQ(t.text(4, colDiameter), "1000");
+    EXPECT_EQ(t.text(4, colSlope), "1.0");
+}
+
+TEST(SegmentDesign, EditKeepsAPipeThatNothingBetterReplacesAndSaysItIsTooSmall) {
+    // The last segment's flow is beyond every size: the recompute keeps its previous pipe.
+    ResultTable t = designed(segments({{"50", "1200", "0.65"}, {"40", "800", "0.7"}}));
+    t.setText(1, colOwnArea, "5000.0000");
+    Tianjin q;
+    const EditOutcome out = applyPipeEdit(concrete(), t, 0, "400", "2.0", q.fn());
+    EXPECT_FALSE(out.stop);
+    EXPECT_EQ(out.overflowingRows, std::vector<int>{1});
+    EXPECT_EQ(t.text(1, colDiameter), "300");
+    EXPECT_EQ(t.text(1, colSlope), "3.0");
+    EXPECT_EQ(t.cell(1, colCapacity).color, CellColor::red);
+}
+
+TEST(SegmentDesign, EditOfARowWithoutResultsChangesNothing) {
+    ResultTable t;
+    Tianjin q;
+    const EditOutcome out = applyPipeEdit(concrete(), t, 0, "400", "2.0", q.fn());
+    EXPECT_EQ(out.stop.reason, StopReason::notCalculated);
+    EXPECT_TRUE(t.text(0, colDiameter).empty());
+}
+
+}  // namespace
+}  // namespace rainwater
