@@ -24,6 +24,9 @@ bool applyLook(QApplication& app) {
     font.setPointSizeF(kDefaultPointSize);
     QApplication::setFont(font);
     app.setStyleSheet(QString::fromLatin1(kStyleSheet));
+    // Dates and names in Qt's dialogs as a Chinese desktop shows them; the windows' own numbers do not
+    // depend on the locale.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 
     // Qt's own texts (file dialog, the text boxes' context menu, stock buttons) in Chinese, from the
     // translations Qt ships; there is one translator for the whole program.
