@@ -24,6 +24,7 @@
 #include "forms_v3.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/look.h"
 #include "platform/textfile.h"
 #include "rainwater/form13.h"
 #include "rainwater/form14.h"
@@ -81,7 +82,8 @@ void pump() {
 }
 
 int measure(int n) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     int argc = 1;
     char name[] = "rain_segments_bench";
     char* argv[] = {name, nullptr};
@@ -89,10 +91,7 @@ int measure(int n) {
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("kelvora-bench"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
-    QFont font(QStringLiteral("Noto Sans CJK SC"));
-    font.setPointSizeF(9);
-    QApplication::setFont(font);
+    ui::applyLook(app);
     auto service = std::make_unique<BenchDialogs>();
     BenchDialogs& dlg = *service;
     dialogs::install(std::move(service));
@@ -104,8 +103,8 @@ int measure(int n) {
         QFile f(input);
         if (!f.open(QIODevice::WriteOnly)) return 1;
         for (int i = 0; i < n; ++i)
-            f.write(QByteArray::number(20 + i % 37) + "\r\n" + QByteArray::number(200 + (i * 53) % 1800) + "\r\n" +
-                    (i % 3 ? "0.65" : "0.9") + "\r\n");
+            f.write(QByteArray::number(20 + i % 37) + "\r\n" + QByteArray::number(200 + (i * 53) % 1800) +
+                    "\r\n" + (i % 3 ? "0.65" : "0.9") + "\r\n");
     }
 
     auto& calculator = forms::get<rainwater::form13>();
@@ -156,11 +155,12 @@ int measure(int n) {
     std::sort(warm.begin(), warm.end());
     const double rss3 = rssMb();
 
-    std::printf("%6d  %9.1f  %10.1f  %10.1f  %9.1f  %8.1f  %12.1f  %12.1f\n", n, fillMs, clickMs, warm[2], pagingMs,
-                saveMs, rss2 - rss1, rss3 - rss0);
+    std::printf("%6d  %9.1f  %10.1f  %10.1f  %9.1f  %8.1f  %12.1f  %12.1f\n", n, fillMs, clickMs, warm[2],
+                pagingMs, saveMs, rss2 - rss1, rss3 - rss0);
     std::fflush(stdout);
     forms::destroyAll();
-    for (const char* f : {"/bench_segments.txt", "/bench_report.txt", "/storm_in_temp.txt", "/storm_out_temp.txt"})
+    for (const char* f :
+         {"/bench_segments.txt", "/bench_report.txt", "/storm_in_temp.txt", "/storm_out_temp.txt"})
         QFile::remove(folder + f);
     return 0;
 }
@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = {100, 1000, 10000};
-    std::printf("     N   fill ms  click→page  warm click  paging ms   save ms  RSS click MB  RSS total MB\n");
+    std::printf(
+        "     N   fill ms  click→page  warm click  paging ms   save ms  RSS click MB  RSS total MB\n");
     std::fflush(stdout);
     int failures = 0;
     for (int n : sizes) {

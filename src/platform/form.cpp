@@ -126,9 +126,7 @@ void Form::show() {
             adjustSize();
             setFixedSize(sizeHint().expandedTo(size()));
         }
-        // A window that another one placed before its first showing stays where it was put.
-        QScreen* s = QGuiApplication::primaryScreen();
-        if (s && !testAttribute(Qt::WA_Moved)) {
+        if (QScreen* s = QGuiApplication::primaryScreen()) {
             const QRect r = s->availableGeometry();
             move(r.center() - QPoint(width() / 2, height() / 2));
         }

@@ -41,6 +41,7 @@ std::string utf8(const QString& s) {
 form13::form13() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水水力计算"), 4710, 4440) {
     Option4.setChecked(true);
     for (ui::Label* centred : {&Label6, &Label29}) centred->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::setFont(&Label10, QApplication::font().family(), 7.5);
     ui::setFont(&Command1, QApplication::font().family(), 12);
     const QStringList contact = app::contactPanelLines();
     ui::Label* contactLabels[] = {&Label7, &Label8, &Label9};
@@ -143,8 +144,10 @@ void form13::Option3_Click() {
     ui::Form* simplified = forms::byName(simplifiedName);
     if (auto* mark = simplified->findChild<ui::OptionButton*>(QStringLiteral("Option3")))
         mark->setValue(true);
+    // Placed before and after showing: a window shown for the first time centres itself.
     simplified->move(pos());
     simplified->show();
+    simplified->move(pos());
     hide();
 }
 

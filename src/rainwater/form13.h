@@ -38,10 +38,12 @@ class form13 : public ui::Form {
     ui::Frame Frame3{client(), "Frame3", 0, 0, 4700, 1005, QStringLiteral("选择城市")};
     ui::ComboBox Combo6{&Frame3, "Combo6", ui::ComboStyle::DropdownList, 90, 225, 1275, 330};
     ui::ComboBox Combo3{&Frame3, "Combo3", ui::ComboStyle::DropdownList, 90, 585, 1275, 330};
+    // A fixed exponent text of the design; it sits clear of the formula so that it hides no part of it.
+    ui::Label Label10{&Frame3, "Label10", 1380, 750, 435, 195, QStringLiteral("0.85")};
     ui::Label Label5{&Frame3, "Label5", 1590, 405, 240, 330, QStringLiteral("q=")};
     ui::Label Label6{&Frame3, "Label6", 1830, 270, 2775, 240, QStringLiteral("3841(1+0.85lgP)")};
     ui::Line Line1{&Frame3, "Line1", 1890, 540, 4540, 540};
-    ui::Label Label29{&Frame3, "Label29", 1830, 630, 2775, 210, QStringLiteral("(t+17)^0.85")};
+    ui::Label Label29{&Frame3, "Label29", 1830, 630, 2775, 255, QStringLiteral("(t+17)^0.85")};
 
     // Calculation mode
     ui::Frame Frame6{client(), "Frame6", 0, 1035, 4695, 690, QStringLiteral("计算方式")};

@@ -79,13 +79,13 @@ constexpr double kHeadingPoints = 8;
 
 Form15::Form15() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水计算输出程序"), 11445, 8280) {
     const QFont headingFont = smallFont(kHeadingPoints);
-    const int headingTops[3] = {135, 360, 585};
+    const int headingTops[3] = {90, 315, 540};
     ui::ControlArray<ui::Label>* headings[3] = {&Label1, &Label2, &Label3};
     for (int line = 0; line < 3; ++line) {
         for (int c = 0; c < kColumnCount; ++c) {
             const auto& words = kColumns[static_cast<std::size_t>(c)].heading;
             auto& label = headings[line]->add(std::make_unique<ui::Label>(
-                &Frame2, ui::arrayName(QStringLiteral("Label%1").arg(line + 1), c), cellLeft(c) + 90,
+                &Frame2, ui::arrayName(QStringLiteral("Label%1").arg(line + 1), c), cellLeft(c),
                 headingTops[line], cellWidth(c), 225, ui::toQString(words[static_cast<std::size_t>(line)])));
             label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             label.setFont(headingFont);
@@ -93,7 +93,6 @@ Form15::Form15() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水�
     }
     Label4.setFrameShape(QFrame::HLine);
     Label4.setFrameShadow(QFrame::Plain);
-    ui::setTopTw(&Label4, 840);
 
     // Cells with a thin border and no padding, so that eight digits fit a cell.
     client()->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; padding: 0px; }"));

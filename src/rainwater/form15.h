@@ -44,9 +44,9 @@ class Form15 : public ui::Form {
     ui::TextBox* cellBox(int row, Column column);
 
     // Heading: the words of each column, stacked in three lines, and the rule under them.
-    ui::Frame Frame2{client(), "Frame2", -90, -45, 13000, 1000};
+    ui::Frame Frame2{client(), "Frame2", 0, 0, 11445, 955};
     ui::ControlArray<ui::Label> Label1, Label2, Label3;
-    ui::Label Label4{&Frame2, "Label4", 90, 800, 11400, 90};
+    ui::Label Label4{&Frame2, "Label4", 90, 795, 11265, 30};
 
     // The cells of the page shown: Text[c][s] is column c + 1 of the page's row s.
     std::array<ui::ControlArray<ui::TextBox>, kColumnCount> Text;
@@ -60,15 +60,15 @@ class Form15 : public ui::Form {
     ui::Label Label14{client(), "Label14", 3960, 1665, 300, 255, QStringLiteral("ha")};
 
     // Paging panel
-    ui::Frame Frame1{client(), "Frame1", -90, 7290, 13000, 2040};
-    ui::CommandButton Command1{&Frame1, "Command1", 3420, 450, 1400, 400, QStringLiteral("<<上一页")};
-    ui::CommandButton Command2{&Frame1, "Command2", 6480, 450, 1400, 400, QStringLiteral("下一页>>")};
-    ui::Label Label5{&Frame1, "Label5", 8625, 525, 240, 255, QStringLiteral("第")};
-    ui::Label Label6{&Frame1, "Label6", 8865, 525, 600, 255, QStringLiteral("1")};
-    ui::Label Label7{&Frame1, "Label7", 9465, 525, 240, 255, QStringLiteral("页")};
-    ui::Label Label9{&Frame1, "Label9", 9825, 525, 240, 255, QStringLiteral("共")};
-    ui::Label Label10{&Frame1, "Label10", 10065, 525, 555, 255, QStringLiteral("1")};
-    ui::Label Label8{&Frame1, "Label8", 10620, 525, 240, 255, QStringLiteral("页")};
+    ui::Frame Frame1{client(), "Frame1", 0, 7290, 11445, 990};
+    ui::CommandButton Command1{&Frame1, "Command1", 3330, 450, 1400, 400, QStringLiteral("<<上一页")};
+    ui::CommandButton Command2{&Frame1, "Command2", 6390, 450, 1400, 400, QStringLiteral("下一页>>")};
+    ui::Label Label5{&Frame1, "Label5", 8535, 525, 240, 255, QStringLiteral("第")};
+    ui::Label Label6{&Frame1, "Label6", 8775, 525, 600, 255, QStringLiteral("1")};
+    ui::Label Label7{&Frame1, "Label7", 9375, 525, 240, 255, QStringLiteral("页")};
+    ui::Label Label9{&Frame1, "Label9", 9735, 525, 240, 255, QStringLiteral("共")};
+    ui::Label Label10{&Frame1, "Label10", 9975, 525, 555, 255, QStringLiteral("1")};
+    ui::Label Label8{&Frame1, "Label8", 10530, 525, 240, 255, QStringLiteral("页")};
 
     // Hidden: the unsaved results flag ("0": not saved) and the save command pressed by code.
     ui::TextBox Text22{client(), "Text22", 12000, 300, 600, 300, QStringLiteral("0")};
