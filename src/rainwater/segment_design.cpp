@@ -49,7 +49,7 @@ struct ChosenPipe {
     double diameterMm;
 };
 
-ChosenPipe chosenPipe(const DesignParameters& p, const PipeChoice& c) {
+ChosenPipe chosenPipe(const DesignParameters& p, const SewerPipe& c) {
     if (c.sizeIndex < 0) return {kSmallestPipeText, kSmallestPipeMm};
     const auto i = static_cast<std::size_t>(c.sizeIndex);
     return {p.sizeTexts[i], p.sizes[i]};
@@ -134,7 +134,7 @@ Stop designSegments(const DesignParameters& p, std::span<const SegmentRow> segme
         Shown flow = shown(accumulated.value * unit.value, Picture::twoPlaces);
         write(table, i, colDesignFlow, flow);
 
-        const auto choice = choosePipe(flow.value, p.roughness, p.sizes, SmallestPipeRule::upToLimit);
+        const auto choice = chooseSewerPipe(flow.value, p.roughness, p.sizes, SmallestPipeRule::upToLimit);
         if (!choice) return {StopReason::noPipe, i, colDiameter};
         ChosenPipe pipe = chosenPipe(p, *choice);
         table.setText(i, colDiameter, std::move(pipe.diameter));
@@ -209,7 +209,7 @@ EditOutcome applyPipeEdit(const DesignParameters& p, ResultTable& table, int row
 
         // Without a size that carries the flow the row keeps its pipe; its capacity mark then tells.
         if (const auto choice =
-                choosePipe(designFlow.value, p.roughness, p.sizes, SmallestPipeRule::belowLimit)) {
+                chooseSewerPipe(designFlow.value, p.roughness, p.sizes, SmallestPipeRule::belowLimit)) {
             table.setText(k, colDiameter, chosenPipe(p, *choice).diameter);
             table.setText(k, colSlope, fullPrecisionText(choice->slope));
             if (table.row(k).adjustedByHand) out.redesignedHandRows.push_back(k);

@@ -32,20 +32,20 @@ double requiredDiameter(double flowLps, double roughness, double slopePermille) 
                                            kRequiredDiameterExponent);
 }
 
-std::optional<PipeChoice> choosePipe(double flowLps, double roughness, std::span<const double> sizesMm,
-                                     SmallestPipeRule rule) {
+std::optional<SewerPipe> chooseSewerPipe(double flowLps, double roughness, std::span<const double> sizesMm,
+                                         SmallestPipeRule rule) {
     const double smallest = requiredDiameter(flowLps, roughness, kSmallestPipeSlope);
     if (rule == SmallestPipeRule::upToLimit ? smallest <= kSmallestPipeMm : smallest < kSmallestPipeMm)
-        return PipeChoice{-1, kSmallestPipeSlope};
+        return SewerPipe{-1, kSmallestPipeSlope};
     if (sizesMm.empty()) return std::nullopt;
     // The first size never qualifies: it lies below 300 mm in both lists.
     const double atListSlope = requiredDiameter(flowLps, roughness, kListSlope);
     for (std::size_t i = 1; i < sizesMm.size(); ++i)
-        if (sizesMm[i] > atListSlope) return PipeChoice{static_cast<int>(i), kListSlope};
+        if (sizesMm[i] > atListSlope) return SewerPipe{static_cast<int>(i), kListSlope};
     const double largest = sizesMm.back();
     for (double s = kTrialSlopeStart; s <= kTrialSlopeLimit; s += kTrialSlopeStep)
         if (requiredDiameter(flowLps, roughness, s) < largest)
-            return PipeChoice{static_cast<int>(sizesMm.size()) - 1, s};
+            return SewerPipe{static_cast<int>(sizesMm.size()) - 1, s};
     return std::nullopt;
 }
 

@@ -35,7 +35,7 @@ double requiredDiameter(double flowLps, double roughness, double slopePermille);
 // it (Dreq ≤ 300), the edit dialog's downstream recompute does not (Dreq < 300) and walks the list.
 enum class SmallestPipeRule { upToLimit, belowLimit };
 
-struct PipeChoice {
+struct SewerPipe {
     int sizeIndex;  // position in the size list; −1 for the fixed smallest pipe of 300 mm
     double slope;   // ‰: 3, 2, or the first trial slope that suffices at the largest size
 };
@@ -45,7 +45,7 @@ struct PipeChoice {
 // 2. otherwise the first size from the list's second on that exceeds Dreq(2 ‰), at 2 ‰;
 // 3. otherwise the last size at the first slope 2.0, 2.1, … (while ≤ 20) with Dreq(s) below it.
 // Nothing when even the last size at 19.9 ‰ is too small.
-std::optional<PipeChoice> choosePipe(double flowLps, double roughness, std::span<const double> sizesMm,
-                                     SmallestPipeRule rule);
+std::optional<SewerPipe> chooseSewerPipe(double flowLps, double roughness, std::span<const double> sizesMm,
+                                         SmallestPipeRule rule);
 
 }  // namespace rainwater

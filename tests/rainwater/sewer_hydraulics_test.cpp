@@ -59,7 +59,7 @@ TEST(SewerHydraulics, AutomaticChoiceFollowsTheThreeRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flow);
         const auto choice =
-            choosePipe(c.flow, c.sizes == &hdpe ? 0.01 : 0.013, *c.sizes, SmallestPipeRule::upToLimit);
+            chooseSewerPipe(c.flow, c.sizes == &hdpe ? 0.01 : 0.013, *c.sizes, SmallestPipeRule::upToLimit);
         ASSERT_TRUE(choice);
         EXPECT_EQ(choice->sizeIndex, c.index);
         EXPECT_NEAR(choice->slope, c.slope, 1e-9);
@@ -69,21 +69,21 @@ TEST(SewerHydraulics, AutomaticChoiceFollowsTheThreeRules) {
 TEST(SewerHydraulics, TrialSlopesStopBelowTwentyAndNeverTakeTheFirstSize) {
     const std::vector<double> concrete = sizesOf(0);
     // 60000 L/s needs 17.9 ‰ at 3000 mm; 80000 L/s is beyond 19.9 ‰.
-    const auto steep = choosePipe(60000, 0.013, concrete, SmallestPipeRule::upToLimit);
+    const auto steep = chooseSewerPipe(60000, 0.013, concrete, SmallestPipeRule::upToLimit);
     ASSERT_TRUE(steep);
     EXPECT_NEAR(steep->slope, 17.9, 1e-9);
-    EXPECT_FALSE(choosePipe(80000, 0.013, concrete, SmallestPipeRule::upToLimit));
+    EXPECT_FALSE(chooseSewerPipe(80000, 0.013, concrete, SmallestPipeRule::upToLimit));
     // A flow that 3000 mm carries only at 20.0 ‰: that slope itself is never tried.
     const double atTwenty = fullPipeCapacity(3000, 20.0, 0.013) * (1 - 1e-9);
     EXPECT_LT(requiredDiameter(atTwenty, 0.013, 20.0), 3000);
-    EXPECT_FALSE(choosePipe(atTwenty, 0.013, concrete, SmallestPipeRule::upToLimit));
+    EXPECT_FALSE(chooseSewerPipe(atTwenty, 0.013, concrete, SmallestPipeRule::upToLimit));
 
     // A size exactly equal to Dreq(2 ‰) does not qualify; the next larger one does. The first size never
     // qualifies, however large.
     const double flow = 700;
     const double exact = requiredDiameter(flow, 0.013, 2);
     const std::vector<double> sizes{5000, exact, exact + 1};
-    const auto choice = choosePipe(flow, 0.013, sizes, SmallestPipeRule::upToLimit);
+    const auto choice = chooseSewerPipe(flow, 0.013, sizes, SmallestPipeRule::upToLimit);
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->sizeIndex, 2);
 }
@@ -106,8 +106,8 @@ TEST(SewerHydraulics, ExactlyThreeHundredDependsOnTheRule) {
     }
     ASSERT_TRUE(found);
     const std::vector<double> concrete = sizesOf(0);
-    const auto run = choosePipe(flow, 0.013, concrete, SmallestPipeRule::upToLimit);
-    const auto recompute = choosePipe(flow, 0.013, concrete, SmallestPipeRule::belowLimit);
+    const auto run = chooseSewerPipe(flow, 0.013, concrete, SmallestPipeRule::upToLimit);
+    const auto recompute = chooseSewerPipe(flow, 0.013, concrete, SmallestPipeRule::belowLimit);
     ASSERT_TRUE(run && recompute);
     EXPECT_EQ(run->sizeIndex, -1);
     EXPECT_EQ(run->slope, 3);
