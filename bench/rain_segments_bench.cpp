@@ -143,6 +143,7 @@ int measure(int n) {
     table.保存->trigger();
     const double saveMs = msSince(t);
     if (table.Text22.text() != "1") return 1;
+    const double rss3 = rssMb();
 
     // The same click again, five times: the table and its cells exist by now.
     std::vector<double> warm;
@@ -153,10 +154,9 @@ int measure(int n) {
         warm.push_back(msSince(t));
     }
     std::sort(warm.begin(), warm.end());
-    const double rss3 = rssMb();
 
-    std::printf("%6d  %9.1f  %10.1f  %10.1f  %9.1f  %8.1f  %12.1f  %12.1f\n", n, fillMs, clickMs, warm[2],
-                pagingMs, saveMs, rss2 - rss1, rss3 - rss0);
+    std::printf("%6d  %7.1f  %10.1f  %10.1f  %9.1f  %7.1f  %8.1f  %9.1f  %9.1f\n", n, fillMs, clickMs,
+                warm[2], pagingMs, saveMs, rss1 - rss0, rss2 - rss1, rss3 - rss0);
     std::fflush(stdout);
     forms::destroyAll();
     for (const char* f :
@@ -171,8 +171,10 @@ int main(int argc, char** argv) {
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
     if (sizes.empty()) sizes = {100, 1000, 10000};
+    // Times in ms; resident memory growth in MB by the import, by the click, and over the import, the
+    // click, the paging and the save together.
     std::printf(
-        "     N   fill ms  click→page  warm click  paging ms   save ms  RSS click MB  RSS total MB\n");
+        "     N  fill ms  click→page  warm click  paging ms  save ms  RSS fill  RSS click  RSS total\n");
     std::fflush(stdout);
     int failures = 0;
     for (int n : sizes) {

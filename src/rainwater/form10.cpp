@@ -16,7 +16,7 @@ constexpr int kListedRows = 10;
 QString segmentList(const ResultTable& table, const std::vector<int>& rows) {
     QStringList ids;
     for (std::size_t i = 0; i < rows.size() && i < kListedRows; ++i)
-        ids << QString::fromStdString(table.text(rows[i], colSegment));
+        ids << ui::toQString(table.text(rows[i], colSegment));
     QString out = ids.join(QStringLiteral("、"));
     if (rows.size() > kListedRows) out += QStringLiteral("等%1段").arg(rows.size());
     return out;
@@ -79,8 +79,8 @@ void Form10::openForRow(int row, Focus focus) {
     fillLists(table.snapshot() ? table.snapshot()->materialIndex : 0);
     const ResultTable& results = table.results();
     const bool exists = row >= 0 && row < results.rowCount();
-    const QString diameter = exists ? QString::fromStdString(results.text(row, colDiameter)) : QString();
-    const QString slope = exists ? QString::fromStdString(results.text(row, colSlope)) : QString();
+    const QString diameter = exists ? ui::toQString(results.text(row, colDiameter)) : QString();
+    const QString slope = exists ? ui::toQString(results.text(row, colSlope)) : QString();
     selectValue(Combo1, diameter);
     selectValue(Combo2, slope);
     Text1.setText(diameter);

@@ -252,8 +252,7 @@ void form13::reportStop(const Stop& stop, const std::vector<SegmentRow>& segment
                 QStringLiteral(
                     "管段 %1 的设计流量%2L/s过大，%3mm管道在最大试算坡度下也不能满足，"
                     "请调整管段划分后重新计算！")
-                    .arg(id,
-                         QString::fromStdString(forms::get<Form15>().results().text(stop.row, colDesignFlow)),
+                    .arg(id, ui::toQString(forms::get<Form15>().results().text(stop.row, colDesignFlow)),
                          QString::fromStdString(run.design.sizeTexts.empty() ? std::string()
                                                                              : run.design.sizeTexts.back()));
             break;

@@ -245,13 +245,13 @@ void Form15::showPage() {
                 box.setVisible(false);
                 continue;
             }
-            const ResultCell& cell = results_.cell(row, static_cast<Column>(c));
-            const QString text = QString::fromStdString(cell.text);
+            const auto column = static_cast<Column>(c);
+            const QString text = ui::toQString(results_.text(row, column));
             if (box.text() != text) box.setText(text);
             box.setCursorPosition(0);
             box.setToolTip(box.fontMetrics().horizontalAdvance(text) > box.width() - 6 ? text : QString());
-            setCellColor(box, colorOf(cell.color, designed));
-            box.setEnabled(cell.enabled);
+            setCellColor(box, colorOf(results_.color(row, column), designed));
+            box.setEnabled(results_.enabled(row, column));
             box.setVisible(true);
         }
     }

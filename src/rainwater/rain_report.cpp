@@ -40,7 +40,7 @@ std::string reportRowLine(const ResultRow& row) {
     std::string out;
     out.reserve(kRuleLength);
     for (int c = 0; c < kColumnCount; ++c) {
-        const std::string& text = row.cells[static_cast<std::size_t>(c)].text;
+        const std::string_view text = row.text(static_cast<Column>(c));
         const auto width = static_cast<std::size_t>(kColumns[static_cast<std::size_t>(c)].reportWidth);
         const std::size_t length = characters(text);
         if (length < width) out.append(width - length, ' ');
@@ -76,7 +76,7 @@ std::string rainReport(const ReportHeader& h, const ResultTable& table, District
     line(out);
     const std::string gap(kTotalsGap, ' ');
     line(out, "管段长度：" + table.totalLength + "米" + gap + "区域面积：" + table.totalArea + "ha" + gap +
-                  "区域流量：" + table.text(table.rowCount() - 1, colDesignFlow) + "L/s");
+                  "区域流量：" + std::string(table.text(table.rowCount() - 1, colDesignFlow)) + "L/s");
     return out;
 }
 

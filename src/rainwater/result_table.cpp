@@ -9,37 +9,61 @@ namespace {
 // results disabled.
 ResultRow blankRow() {
     ResultRow r;
-    r.cells[colSegment].color = CellColor::blue;
-    r.cells[colSegment].enabled = true;
+    r.setMark(colSegment, CellColor::blue, true);
     return r;
 }
 
 }  // namespace
 
+ResultRow::ResultRow() {
+    colors_.fill(CellColor::design);
+}
+
+std::string_view ResultRow::text(Column c) const {
+    const std::size_t begin = c == 0 ? 0 : ends_[static_cast<std::size_t>(c) - 1];
+    return std::string_view(texts_).substr(begin, ends_[static_cast<std::size_t>(c)] - begin);
+}
+
+bool ResultRow::setText(Column c, std::string_view text) {
+    const std::string_view old = this->text(c);
+    if (old == text) return false;
+    const std::size_t begin = c == 0 ? 0 : ends_[static_cast<std::size_t>(c) - 1];
+    const auto shift = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(old.size());
+    texts_.replace(begin, old.size(), text);
+    for (std::size_t k = static_cast<std::size_t>(c); k < ends_.size(); ++k)
+        ends_[k] = static_cast<std::uint32_t>(static_cast<std::int64_t>(ends_[k]) + shift);
+    return true;
+}
+
+void ResultRow::setMark(Column c, CellColor color, bool enabled) {
+    colors_[static_cast<std::size_t>(c)] = color;
+    setEnabled(c, enabled);
+}
+
+void ResultRow::setEnabled(Column c, bool enabled) {
+    const auto bit = static_cast<std::uint16_t>(1u << c);
+    enabled_ = static_cast<std::uint16_t>(enabled ? enabled_ | bit : enabled_ & ~bit);
+}
+
 ResultTable::ResultTable() {
     rows_.push_back(blankRow());
 }
 
-void ResultTable::setText(int row, Column c, std::string text) {
-    ResultCell& target = mutableCell(row, c);
-    if (target.text == text) return;
-    target.text = std::move(text);
-    if (c == colPipeTime && pipeTimeChanged) pipeTimeChanged(row);
+void ResultTable::setText(int row, Column c, std::string_view text) {
+    if (this->row(row).setText(c, text) && c == colPipeTime && pipeTimeChanged) pipeTimeChanged(row);
 }
 
 void ResultTable::setMark(int row, Column c, CellColor color, bool enabled) {
-    ResultCell& target = mutableCell(row, c);
-    target.color = color;
-    target.enabled = enabled;
+    this->row(row).setMark(c, color, enabled);
 }
 
 void ResultTable::setEnabled(int row, Column c, bool enabled) {
-    mutableCell(row, c).enabled = enabled;
+    this->row(row).setEnabled(c, enabled);
 }
 
 void ResultTable::reset() {
     rows_.resize(1);
-    for (int c = 0; c < kColumnCount; ++c) setText(0, static_cast<Column>(c), std::string());
+    for (int c = 0; c < kColumnCount; ++c) setText(0, static_cast<Column>(c), {});
     rows_[0].adjustedByHand = false;
     totalLength = "0";
     totalArea = "0";

@@ -65,15 +65,26 @@ enum class CellColor : std::uint8_t {
     blue,        // segment ids, and diameter and slope cells open for adjustment
 };
 
-struct ResultCell {
-    std::string text;
-    CellColor color = CellColor::design;
-    bool enabled = false;
-};
+// One result row: its sixteen texts kept one after the other in one string (a table of ten thousand rows
+// stays small), with the colour and enabled state of each cell.
+class ResultRow {
+  public:
+    ResultRow();
+    std::string_view text(Column c) const;
+    // False when the cell already held this text.
+    bool setText(Column c, std::string_view text);
+    CellColor color(Column c) const { return colors_[static_cast<std::size_t>(c)]; }
+    bool enabled(Column c) const { return (enabled_ >> c) & 1u; }
+    void setMark(Column c, CellColor color, bool enabled);
+    void setEnabled(Column c, bool enabled);
 
-struct ResultRow {
-    std::array<ResultCell, kColumnCount> cells;
     bool adjustedByHand = false;  // diameter and slope applied by the edit dialog, not by the design
+
+  private:
+    std::string texts_;
+    std::array<std::uint32_t, kColumnCount> ends_{};  // where each cell's text ends in texts_
+    std::array<CellColor, kColumnCount> colors_{};
+    std::uint16_t enabled_ = 0;  // one bit per cell
 };
 
 class ResultTable {
@@ -85,11 +96,12 @@ class ResultTable {
     int rowCount() const { return static_cast<int>(rows_.size()); }
     const ResultRow& row(int i) const { return rows_.at(static_cast<std::size_t>(i)); }
     ResultRow& row(int i) { return rows_.at(static_cast<std::size_t>(i)); }
-    const std::string& text(int row, Column c) const { return cell(row, c).text; }
-    const ResultCell& cell(int row, Column c) const { return this->row(row).cells[c]; }
+    std::string_view text(int row, Column c) const { return this->row(row).text(c); }
+    CellColor color(int row, Column c) const { return this->row(row).color(c); }
+    bool enabled(int row, Column c) const { return this->row(row).enabled(c); }
 
     // Writes a cell's text; a changed pipe flow time is reported to pipeTimeChanged.
-    void setText(int row, Column c, std::string text);
+    void setText(int row, Column c, std::string_view text);
     void setMark(int row, Column c, CellColor color, bool enabled);
     void setEnabled(int row, Column c, bool enabled);
 
@@ -117,8 +129,6 @@ class ResultTable {
     int firstRowOfPage() const { return (page_ - 1) * kRowsPerPage; }
 
   private:
-    ResultCell& mutableCell(int row, Column c) { return this->row(row).cells[c]; }
-
     std::vector<ResultRow> rows_;
     int page_ = 1;
     int pageCount_ = 1;

@@ -10,9 +10,9 @@ constexpr double kSecondsPerMinute = 60.0;
 // A velocity shown below this is too slow to keep the sewer clean: the cell is marked red.
 constexpr double kMinimumVelocity = 0.75;  // m/s
 
-// Writes the shown text into the cell; the number it reads back as stays in s.
-void write(ResultTable& table, int row, Column c, Shown& s) {
-    table.setText(row, c, std::move(s.text));
+// Writes the shown text into the cell.
+void write(ResultTable& table, int row, Column c, const Shown& s) {
+    table.setText(row, c, s.text);
 }
 
 // The minimum velocity mark: red, enabled (and read-only) below 0.75 m/s as shown; else the normal mark.
@@ -137,7 +137,7 @@ Stop designSegments(const DesignParameters& p, std::span<const SegmentRow> segme
         const auto choice = chooseSewerPipe(flow.value, p.roughness, p.sizes, SmallestPipeRule::upToLimit);
         if (!choice) return {StopReason::noPipe, i, colDiameter};
         ChosenPipe pipe = chosenPipe(p, *choice);
-        table.setText(i, colDiameter, std::move(pipe.diameter));
+        table.setText(i, colDiameter, pipe.diameter);
         Shown slope = shown(choice->slope, Picture::oneOrTwo);
         write(table, i, colSlope, slope);
 
@@ -149,7 +149,7 @@ Stop designSegments(const DesignParameters& p, std::span<const SegmentRow> segme
 
     for (int i = 0; i < table.rowCount(); ++i)
         for (Column c : {colDiameter, colSlope, colCapacity}) table.setEnabled(i, c, false);
-    table.totalArea = table.text(table.rowCount() - 1, colAccumulated);
+    table.totalArea = std::string(table.text(table.rowCount() - 1, colAccumulated));
     table.totalLength = fullPrecisionText(totalLength);
     return {};
 }
@@ -167,8 +167,8 @@ EditOutcome applyPipeEdit(const DesignParameters& p, ResultTable& table, int row
         return out;
     }
 
-    table.setText(row, colDiameter, std::string(diameter));
-    table.setText(row, colSlope, std::string(slope));
+    table.setText(row, colDiameter, diameter);
+    table.setText(row, colSlope, slope);
     table.row(row).adjustedByHand = true;
     const auto edited = pipeResults(p, table, row, *d, *s, *length);
     if (!edited) {

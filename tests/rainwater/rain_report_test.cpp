@@ -93,7 +93,7 @@ TEST(RainReport, RowsAreRightAlignedAndLongCellsWrittenWhole) {
 
 TEST(RainReport, WidthsCountCharactersOfTypedIds) {
     ResultRow r;
-    r.cells[colSegment].text = "甲-1";  // segment ids may be typed over in the table
+    r.setText(colSegment, "甲-1");  // segment ids may be typed over in the table
     EXPECT_EQ(reportRowLine(r).substr(0, 2 + std::string("甲-1").size()), "  甲-1");
 }
 

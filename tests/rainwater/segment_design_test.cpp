@@ -55,7 +55,7 @@ std::vector<SegmentRow> segments(std::initializer_list<std::array<const char*, 3
 
 Texts rowTexts(const ResultTable& t, int row) {
     Texts out;
-    for (int c = 0; c < kColumnCount; ++c) out.push_back(t.text(row, static_cast<Column>(c)));
+    for (int c = 0; c < kColumnCount; ++c) out.emplace_back(t.text(row, static_cast<Column>(c)));
     return out;
 }
 
@@ -102,17 +102,17 @@ TEST(SegmentDesign, MarksTheCellsAsTheTableShowsThem) {
     ASSERT_FALSE(
         designSegments(concrete(), segments({{"50", "1200", "0.65"}, {"40", "2000", "0.9"}}), q.fn(), t));
     EXPECT_EQ(t.text(0, colVelocity), "0.75");
-    EXPECT_EQ(t.cell(0, colVelocity).color, CellColor::buttonText);  // "0.75" is not below 0.75
-    EXPECT_FALSE(t.cell(0, colVelocity).enabled);
+    EXPECT_EQ(t.color(0, colVelocity), CellColor::buttonText);  // "0.75" is not below 0.75
+    EXPECT_FALSE(t.enabled(0, colVelocity));
     EXPECT_EQ(t.text(1, colDiameter), "400");
     EXPECT_EQ(t.text(1, colVelocity), "0.74");
-    EXPECT_EQ(t.cell(1, colVelocity).color, CellColor::red);
-    EXPECT_TRUE(t.cell(1, colVelocity).enabled);
+    EXPECT_EQ(t.color(1, colVelocity), CellColor::red);
+    EXPECT_TRUE(t.enabled(1, colVelocity));
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(t.cell(i, colSegment).color, CellColor::blue);
-        EXPECT_TRUE(t.cell(i, colSegment).enabled);
+        EXPECT_EQ(t.color(i, colSegment), CellColor::blue);
+        EXPECT_TRUE(t.enabled(i, colSegment));
         for (Column c : {colLength, colDesignFlow, colDiameter, colSlope, colCapacity})
-            EXPECT_FALSE(t.cell(i, c).enabled);
+            EXPECT_FALSE(t.enabled(i, c));
     }
 }
 
@@ -256,8 +256,8 @@ TEST(SegmentDesign, EditRedesignsTheRowsBelow) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(rowTexts(t, i), expected[static_cast<std::size_t>(i)]) << i;
     EXPECT_TRUE(t.row(1).adjustedByHand);
     EXPECT_FALSE(t.row(3).adjustedByHand);
-    EXPECT_EQ(t.cell(1, colCapacity).color, CellColor::buttonText);
-    EXPECT_FALSE(t.cell(1, colCapacity).enabled);
+    EXPECT_EQ(t.color(1, colCapacity), CellColor::buttonText);
+    EXPECT_FALSE(t.enabled(1, colCapacity));
 }
 
 TEST(SegmentDesign, EditOfATooSmallPipeStopsAtTheEditedRow) {
@@ -269,8 +269,8 @@ TEST(SegmentDesign, EditOfATooSmallPipeStopsAtTheEditedRow) {
     EXPECT_EQ(q.calls, 0);
     EXPECT_EQ(t.text(2, colCapacity), "274.594");
     EXPECT_EQ(t.text(2, colDiameter), "600");
-    EXPECT_EQ(t.cell(2, colCapacity).color, CellColor::red);
-    EXPECT_TRUE(t.cell(2, colCapacity).enabled);
+    EXPECT_EQ(t.color(2, colCapacity), CellColor::red);
+    EXPECT_TRUE(t.enabled(2, colCapacity));
     for (int r : {3, 4}) EXPECT_EQ(rowTexts(t, r), rowTexts(before, r));
 }
 
@@ -307,7 +307,7 @@ TEST(SegmentDesign, EditKeepsAPipeThatNothingBetterReplacesAndSaysItIsTooSmall) 
     EXPECT_EQ(out.overflowingRows, std::vector<int>{1});
     EXPECT_EQ(t.text(1, colDiameter), "300");
     EXPECT_EQ(t.text(1, colSlope), "3.0");
-    EXPECT_EQ(t.cell(1, colCapacity).color, CellColor::red);
+    EXPECT_EQ(t.color(1, colCapacity), CellColor::red);
 }
 
 TEST(SegmentDesign, EditOfARowWithoutResultsChangesNothing) {
