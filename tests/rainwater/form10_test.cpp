@@ -8,12 +8,6 @@
 namespace rainwater::testing {
 namespace {
 
-QStringList itemsOf(const ui::ComboBox& list) {
-    QStringList out;
-    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
-    return out;
-}
-
 class Form10Test : public SegmentWindowTest {
   protected:
     Form15& adjust(std::initializer_list<Segment> segments = kExample) {
@@ -83,18 +77,8 @@ TEST_F(Form10Test, ConfirmAppliesThePipeAndRedesignsTheRowsBelow) {
     processEvents();
     EXPECT_FALSE(d.isVisible());
     EXPECT_TRUE(dlg().messages.empty());
-    const QList<QStringList> expected = {
-        kExampleRows[0],
-        {"1-2", "40.00", "0.0800", "0.1200", "0.2000", "1.111", "0.803", "273.32", "0.700", "0.670", "183.12",
-         "36.62", "400", "2.5", "0.83", "104.129"},
-        {"2-3", "125.00", "2.0000", "0.2000", "2.2000", "1.914", "1.766", "261.17", "0.900", "0.879",
-         "229.57", "505.05", "800", "2.0", "1.18", "591.373"},
-        {"3-4", "80.00", "0.5000", "2.2000", "2.7000", "3.680", "1.130", "238.17", "0.600", "0.827", "196.97",
-         "531.82", "800", "2.0", "1.18", "591.373"},
-        {"4-5", "60.00", "0.3000", "2.7000", "3.0000", "4.810", "0.847", "225.61", "0.150", "0.760", "171.46",
-         "514.38", "800", "2.0", "1.18", "591.373"},
-    };
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(shownRow(i), expected[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(shownRow(i), rowTexts(kExampleAfterEdit[static_cast<std::size_t>(i)])) << i;
     EXPECT_EQ(table().Text22.text(), "0");
     // The saved report shows the recomputed rows.
     dlg().paths.push_back(QDir(textfile::dataFolder()).filePath("edited.txt"));

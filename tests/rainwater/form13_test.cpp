@@ -10,12 +10,6 @@
 namespace rainwater::testing {
 namespace {
 
-QStringList itemsOf(const ui::ComboBox& list) {
-    QStringList out;
-    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
-    return out;
-}
-
 // Stands in for the rainwater calculator in the mode switch.
 class SimplifiedStandIn : public ui::Form {
   public:

@@ -12,6 +12,7 @@
 
 #include "rainwater/segment_materials.h"
 #include "stormdb/storm_formulas.h"
+#include "worked_example.h"
 
 namespace rainwater {
 namespace {
@@ -59,24 +60,19 @@ Texts rowTexts(const ResultTable& t, int row) {
     return out;
 }
 
-const std::vector<SegmentRow> kExample = segments({{"50", "1200", "0.65"},
-                                                   {"40", "800", "0.7"},
-                                                   {"125", "20000", "0.9"},
-                                                   {"80", "5000", "0.6"},
-                                                   {"60", "3000", "0.15"}});
+std::vector<SegmentRow> exampleSegments() {
+    std::vector<SegmentRow> out;
+    for (const auto& [length, area, runoff] : testing::kExampleSegments) {
+        const int i = static_cast<int>(out.size());
+        out.push_back({std::to_string(i) + "-" + std::to_string(i + 1), length, area, runoff});
+    }
+    return out;
+}
+const std::vector<SegmentRow> kExample = exampleSegments();
 
-const std::vector<Texts> kExampleRows = {
-    {"0-1", "50.00", "0.1200", "0.0000", "0.1200", "0.000", "1.111", "292.32", "0.650", "0.650", "190.01",
-     "22.80", "300", "3.0", "0.75", "52.965"},
-    {"1-2", "40.00", "0.0800", "0.1200", "0.2000", "1.111", "0.889", "273.32", "0.700", "0.670", "183.12",
-     "36.62", "300", "3.0", "0.75", "52.965"},
-    {"2-3", "125.00", "2.0000", "0.2000", "2.2000", "2.000", "1.766", "259.94", "0.900", "0.879", "228.49",
-     "502.68", "800", "2.0", "1.18", "591.373"},
-    {"3-4", "80.00", "0.5000", "2.2000", "2.7000", "3.766", "1.130", "237.16", "0.600", "0.827", "196.13",
-     "529.55", "800", "2.0", "1.18", "591.373"},
-    {"4-5", "60.00", "0.3000", "2.7000", "3.0000", "4.896", "0.847", "224.72", "0.150", "0.760", "170.79",
-     "512.37", "800", "2.0", "1.18", "591.373"},
-};
+Texts texts(const testing::ExampleRow& row) {
+    return Texts(row.begin(), row.end());
+}
 
 ResultTable designed(const std::vector<SegmentRow>& segs = kExample) {
     ResultTable t;
@@ -88,7 +84,8 @@ ResultTable designed(const std::vector<SegmentRow>& segs = kExample) {
 TEST(SegmentDesign, ReproducesTheWorkedExampleRowByRow) {
     const ResultTable t = designed();
     ASSERT_EQ(t.rowCount(), 5);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(rowTexts(t, i), kExampleRows[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rowTexts(t, i), texts(testing::kExampleResults[static_cast<std::size_t>(i)])) << i;
     EXPECT_EQ(t.totalLength, "355");
     EXPECT_EQ(t.totalArea, "3.0000");
     EXPECT_EQ(t.pageCount(), 1);
@@ -242,18 +239,8 @@ TEST(SegmentDesign, EditRedesignsTheRowsBelow) {
     EXPECT_TRUE(out.overflowingRows.empty());
     EXPECT_EQ(out.redesignedHandRows, std::vector<int>{3});
     EXPECT_EQ(q.calls, 3);
-    const std::vector<Texts> expected = {
-        kExampleRows[0],
-        {"1-2", "40.00", "0.0800", "0.1200", "0.2000", "1.111", "0.803", "273.32", "0.700", "0.670", "183.12",
-         "36.62", "400", "2.5", "0.83", "104.129"},
-        {"2-3", "125.00", "2.0000", "0.2000", "2.2000", "1.914", "1.766", "261.17", "0.900", "0.879",
-         "229.57", "505.05", "800", "2.0", "1.18", "591.373"},
-        {"3-4", "80.00", "0.5000", "2.2000", "2.7000", "3.680", "1.130", "238.17", "0.600", "0.827", "196.97",
-         "531.82", "800", "2.0", "1.18", "591.373"},
-        {"4-5", "60.00", "0.3000", "2.7000", "3.0000", "4.810", "0.847", "225.61", "0.150", "0.760", "171.46",
-         "514.38", "800", "2.0", "1.18", "591.373"},
-    };
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(rowTexts(t, i), expected[static_cast<std::size_t>(i)]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(rowTexts(t, i), texts(testing::kExampleAfterEdit[static_cast<std::size_t>(i)])) << i;
     EXPECT_TRUE(t.row(1).adjustedByHand);
     EXPECT_FALSE(t.row(3).adjustedByHand);
     EXPECT_EQ(t.color(1, colCapacity), CellColor::buttonText);

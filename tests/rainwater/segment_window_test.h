@@ -21,6 +21,7 @@
 #include "rainwater/register.h"
 #include "stormdb/form29.h"
 #include "stormdb/register.h"
+#include "worked_example.h"
 
 namespace rainwater::testing {
 
@@ -126,24 +127,29 @@ class SegmentWindowTest : public testing_support::WindowTest {
     QString appName_;
 };
 
-// The worked example: five segments of a chain, Tianjin, P 2, m 2.0, t1 10, reinforced concrete.
-inline constexpr std::initializer_list<Segment> kExample = {{"50", "1200", "0.65"},
-                                                            {"40", "800", "0.7"},
-                                                            {"125", "20000", "0.9"},
-                                                            {"80", "5000", "0.6"},
-                                                            {"60", "3000", "0.15"}};
-
-inline const QList<QStringList> kExampleRows = {
-    {"0-1", "50.00", "0.1200", "0.0000", "0.1200", "0.000", "1.111", "292.32", "0.650", "0.650", "190.01",
-     "22.80", "300", "3.0", "0.75", "52.965"},
-    {"1-2", "40.00", "0.0800", "0.1200", "0.2000", "1.111", "0.889", "273.32", "0.700", "0.670", "183.12",
-     "36.62", "300", "3.0", "0.75", "52.965"},
-    {"2-3", "125.00", "2.0000", "0.2000", "2.2000", "2.000", "1.766", "259.94", "0.900", "0.879", "228.49",
-     "502.68", "800", "2.0", "1.18", "591.373"},
-    {"3-4", "80.00", "0.5000", "2.2000", "2.7000", "3.766", "1.130", "237.16", "0.600", "0.827", "196.13",
-     "529.55", "800", "2.0", "1.18", "591.373"},
-    {"4-5", "60.00", "0.3000", "2.7000", "3.0000", "4.896", "0.847", "224.72", "0.150", "0.760", "170.79",
-     "512.37", "800", "2.0", "1.18", "591.373"},
+// The worked example's segments, and its rows as the result table shows them.
+inline constexpr std::initializer_list<Segment> kExample = {
+    {kExampleSegments[0][0], kExampleSegments[0][1], kExampleSegments[0][2]},
+    {kExampleSegments[1][0], kExampleSegments[1][1], kExampleSegments[1][2]},
+    {kExampleSegments[2][0], kExampleSegments[2][1], kExampleSegments[2][2]},
+    {kExampleSegments[3][0], kExampleSegments[3][1], kExampleSegments[3][2]},
+    {kExampleSegments[4][0], kExampleSegments[4][1], kExampleSegments[4][2]},
 };
+
+inline QStringList rowTexts(const ExampleRow& row) {
+    QStringList out;
+    for (const char* text : row) out << QString::fromUtf8(text);
+    return out;
+}
+
+inline const QList<QStringList> kExampleRows = {rowTexts(kExampleResults[0]), rowTexts(kExampleResults[1]),
+                                                rowTexts(kExampleResults[2]), rowTexts(kExampleResults[3]),
+                                                rowTexts(kExampleResults[4])};
+
+inline QStringList itemsOf(const ui::ComboBox& list) {
+    QStringList out;
+    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
+    return out;
+}
 
 }  // namespace rainwater::testing
