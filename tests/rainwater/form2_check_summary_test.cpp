@@ -237,6 +237,36 @@ TEST_F(SummaryTest, OutdoorProvinceWithBlanksAndRoundedFlows) {
                              "雨水管径300mm(砼管),设计坡度3‰。"));
 }
 
+// Intensity and total flow with up to three decimals, the flow per pipe with two; a whole value keeps
+// its point.
+TEST_F(SummaryTest, NumbersOfTheResultLine) {
+    struct Case {
+        const char* q;
+        const char* area;
+        const char* pipes;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"300", "50", "1", "暴雨强度:300.L/s·ha,总 流 量1.5L/s,管道数量1,每条管道流量为:1.5L/s,"},
+        {"348.12345", "1000", "3",
+         "暴雨强度:348.123L/s·ha,总 流 量34.812L/s,管道数量3,每条管道流量为:11.6L/s,"},
+        {"100.0005", "10", "1", "暴雨强度:100.001L/s·ha,总 流 量0.1L/s,管道数量1,每条管道流量为:0.1L/s,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.q);
+        form2& f = openRainwater();
+        serviceAnswers(QString::fromLatin1(c.q));
+        retype(f.Text13, QString::fromLatin1(c.area));
+        retype(f.Text9, QString::fromLatin1(c.pipes));
+        click(f.Command1);
+        click(f.Command3);
+        EXPECT_TRUE(viewerText().split('\n').value(4).startsWith(QString::fromUtf8(c.line)))
+            << viewerText().toStdString();
+        f.Command2.press();
+        processEvents();
+    }
+}
+
 TEST_F(SummaryTest, ReplacesWhateverTheViewerHeld) {
     form2& f = openRainwater();
     app::showInTextViewer(QStringLiteral("另一窗口的结果"));

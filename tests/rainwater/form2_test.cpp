@@ -10,6 +10,8 @@
 #include "platform/numtext.h"
 #include "rain_window_test.h"
 #include "rainwater/ground_types.h"
+#include "stormdb/storm_cities.h"
+#include "stormdb/storm_formulas.h"
 
 namespace rainwater::testing {
 namespace {
@@ -281,22 +283,27 @@ TEST_F(Form2Test, ReturnPeriodEmptyStopsBeforeAnythingIsComputed) {
 }
 
 TEST_F(Form2Test, CityWithoutDataEndsTheCalculationQuietly) {
+    // The first listed city whose formula the service does not hold yet.
+    int province = -1, city = -1;
+    for (int p = 0; p < stormdb::kProvinceCount && province < 0; ++p) {
+        const auto cities = stormdb::citiesOf(p);
+        for (int c = 0; c < static_cast<int>(cities.size()) && province < 0; ++c)
+            if (!stormdb::findCityFormula(cities[c].text)) province = p, city = c;
+    }
+    if (province < 0) GTEST_SKIP() << "every listed city has its formula";
     form2& f = openRainwater();
-    stormdb::Form29& svc = service();
-    // The service's own path for a city it has no formula of: its message, the flag, no intensity.
-    svc.Command1.Click = [&svc] {
-        dialogs::msgBox(QStringLiteral("您所在城市暴雨强度数据暂未完成！抱歉！"), vb::OKOnly,
-                        QStringLiteral("出错啦！"));
-        svc.Check1.setValue(1);
-        svc.Text6.setText(QString());
-    };
+    pick(f.Combo6, province);
+    pick(f.Combo3, city);
     enter(f, "1000", "1.0", "2");
     click(f.Command1);
-    EXPECT_EQ(prompts(), QStringList{QStringLiteral("您所在城市暴雨强度数据暂未完成！抱歉！")});
+    const QStringList missing{QStringLiteral("您所在城市暴雨强度数据暂未完成！抱歉！")};
+    EXPECT_EQ(prompts(), missing);
+    EXPECT_EQ(dlg().messages[0].title, QStringLiteral("出错啦！"));
+    EXPECT_EQ(service().Check1.value(), 1);
     EXPECT_EQ(resultsOf(f), QStringList({"", "", "", "", "", ""}));
     dlg().messages.clear();
     f.检测->trigger();
-    EXPECT_EQ(prompts(), QStringList{QStringLiteral("您所在城市暴雨强度数据暂未完成！抱歉！")});
+    EXPECT_EQ(prompts(), missing) << "no success message after the service's own";
 }
 
 // The service keeps one current city for every window; this window always computes with its own.
