@@ -85,17 +85,17 @@ class form2 : public ui::Form {
     // ---- results ----
     ui::Frame Frame1{client(), "Frame1", 0, 3420, 4700, 1545, QStringLiteral("计算结果")};
     ui::Label Label4{&Frame1, "Label4", 90, 285, 840, 240, QStringLiteral("暴雨强度")};
-    ui::TextBox Text2{&Frame1, "Text2", 930, 240, 1950, 300};
-    ui::Label Label7{&Frame1, "Label7", 2910, 285, 630, 240, QStringLiteral("L/s·ha")};
+    ui::TextBox Text2{&Frame1, "Text2", 930, 240, 1830, 300};
+    ui::Label Label7{&Frame1, "Label7", 2790, 285, 735, 240, QStringLiteral("L/s·ha")};
     ui::TextBox Text8{&Frame1, "Text8", 3540, 240, 510, 300};
     ui::Label Label15{&Frame1, "Label15", 4080, 285, 570, 240, QStringLiteral("mm/H")};
     ui::Label Label34{&Frame1, "Label34", 90, 600, 840, 240, QStringLiteral("总 流 量")};
-    ui::TextBox Text10{&Frame1, "Text10", 930, 555, 1950, 300};
-    ui::Label Label35{&Frame1, "Label35", 2910, 600, 630, 240, QStringLiteral("L/s")};
+    ui::TextBox Text10{&Frame1, "Text10", 930, 555, 1830, 300};
+    ui::Label Label35{&Frame1, "Label35", 2790, 600, 735, 240, QStringLiteral("L/s")};
     ui::Label Label8{&Frame1, "Label8", 3540, 600, 1110, 240, QStringLiteral("雨水管径")};
     ui::Label Label17{&Frame1, "Label17", 90, 915, 840, 240, QStringLiteral("雨水流量")};
-    ui::TextBox Text4{&Frame1, "Text4", 930, 870, 1950, 300};
-    ui::Label Label18{&Frame1, "Label18", 2910, 915, 630, 240, QStringLiteral("L/s")};
+    ui::TextBox Text4{&Frame1, "Text4", 930, 870, 1830, 300};
+    ui::Label Label18{&Frame1, "Label18", 2790, 915, 735, 240, QStringLiteral("L/s")};
     ui::TextBox Text3{&Frame1, "Text3", 3540, 870, 1080, 300};
     ui::CheckBox Check1{&Frame1, "Check1", 90, 1215, 1725, 240, QStringLiteral("校核管径、流量")};
     ui::Label Label20{&Frame1, "Label20", 2430, 1215, 960, 240, QStringLiteral("设计坡度")};

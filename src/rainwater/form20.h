@@ -23,14 +23,8 @@ class Form20 : public ui::Form {
     void 计算器_Click();
 
     ui::Frame Frame2{client(), "Frame2", 45, 45, 3885, 1005, QStringLiteral("计算公式")};
-    ui::Label Label1{
-        &Frame2,
-        "Label1",
-        90,
-        225,
-        3705,
-        480,
-        QStringLiteral("Q：溢流口排水量（L/s） m：径流系数     b：溢流口宽度(m)       H：溢流口高度(m)")};
+    // The legend wraps after the runoff coefficient, so that each letter stays with its meaning.
+    ui::Label Label1{&Frame2, "Label1", 90, 225, 3480, 480, legend()};
     ui::Label Label2{&Frame2, "Label2", 90, 720, 3705, 240, QStringLiteral("Q=m×b×(2×g)^0.5×H^(3/2)")};
 
     // The discharge has a row of its own, wide enough for its full-precision value.
@@ -51,6 +45,10 @@ class Form20 : public ui::Form {
     ui::MenuItem* 计算器;
 
   private:
+    static QString legend() {
+        return QStringLiteral(
+            "Q：溢流口排水量（L/s） m：径流系数     b：溢流口宽度(m)       H：溢流口高度(m)");
+    }
     // The box as a number above 0; otherwise the box is refused with the message naming it.
     std::optional<double> required(ui::TextBox& box, const QString& prompt);
 };
