@@ -17,9 +17,9 @@ class Form20 : public ui::Form {
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    void Command1_Click();  // 计  算
-    void Command2_Click();  // 返  回
-    void Command3_Click();  // P50
+    void Command1_Click();          // 计  算
+    virtual void Command2_Click();  // 返  回
+    virtual void Command3_Click();  // P50
     void 计算器_Click();
 
     ui::Frame Frame2{client(), "Frame2", 45, 45, 3885, 1005, QStringLiteral("计算公式")};
