@@ -29,14 +29,14 @@ class Form20 : public ui::Form {
 
     // The discharge has a row of its own, wide enough for its full-precision value.
     ui::Frame Frame1{client(), "Frame1", 45, 1125, 3885, 975, QStringLiteral("设计参数")};
-    ui::Label Label3{&Frame1, "Label3", 90, 270, 270, 240, QStringLiteral("m：")};
-    ui::TextBox Text1{&Frame1, "Text1", 360, 225, 465, 270, QStringLiteral("385")};
-    ui::Label Label4{&Frame1, "Label4", 900, 270, 270, 240, QStringLiteral("b：")};
-    ui::TextBox Text2{&Frame1, "Text2", 1170, 225, 600, 270};
-    ui::Label Label5{&Frame1, "Label5", 1890, 270, 270, 240, QStringLiteral("H：")};
-    ui::TextBox Text3{&Frame1, "Text3", 2160, 225, 600, 270};
-    ui::Label Label6{&Frame1, "Label6", 90, 630, 270, 240, QStringLiteral("Q：")};
-    ui::TextBox Text4{&Frame1, "Text4", 360, 585, 2400, 270};
+    ui::Label Label3{&Frame1, "Label3", 45, 270, 360, 240, QStringLiteral("m：")};
+    ui::TextBox Text1{&Frame1, "Text1", 405, 225, 465, 270, QStringLiteral("385")};
+    ui::Label Label4{&Frame1, "Label4", 930, 270, 360, 240, QStringLiteral("b：")};
+    ui::TextBox Text2{&Frame1, "Text2", 1290, 225, 600, 270};
+    ui::Label Label5{&Frame1, "Label5", 1950, 270, 360, 240, QStringLiteral("H：")};
+    ui::TextBox Text3{&Frame1, "Text3", 2310, 225, 600, 270};
+    ui::Label Label6{&Frame1, "Label6", 45, 630, 360, 240, QStringLiteral("Q：")};
+    ui::TextBox Text4{&Frame1, "Text4", 405, 585, 2400, 270};
 
     ui::CommandButton Command1{client(), "Command1", 45, 2175, 1140, 350, QStringLiteral("计  算")};
     ui::CommandButton Command3{client(), "Command3", 1395, 2175, 1140, 350, QStringLiteral("P50")};
