@@ -83,69 +83,46 @@ TEST_F(Form12Test, OpensWithItsPresets) {
 }
 
 TEST_F(Form12Test, WorkedExamples) {
+    // The picks beside the design users, quota and cleaning period; empty keeps the preset.
+    struct Picks {
+        QString groundWater, vehicles, cover, drainage, tank;
+    };
     struct Case {
         const char* what;
         QString users, building, quota, days;
-        std::function<void(form12&)> conditions;
+        Picks picks;
         QStringList results;
     };
-    const auto none = [](form12&) {};
+    const QString noGroundWater = QStringLiteral("无地下水"), vehicles = QStringLiteral("可过汽车");
+    const QString cover = QStringLiteral("有覆土"), separate = QStringLiteral("污、废分流制");
+    const QString concrete = QStringLiteral("钢混化粪池");
+    // clang-format off
     const Case cases[] = {
-        {"one office user", "1", kOffice, "50", "180", none, {"Z1-2S", "3530×1890", "58"}},
-        {"sludge share of a small tank", "100", kOffice, "50", "360", none, {"Z2-4S", "5380×1890", "69"}},
-        {"above 25 m³ no sludge share rule",
-         "500",
-         kResidential,
-         "50",
-         "180",
-         none,
-         {"Z9-30S", "7120×3880", "501"}},
-        {"reinforced concrete",
-         "100",
-         kOffice,
-         "50",
-         "360",
-         [](form12& f) { pick(f.Combo11, QStringLiteral("钢混化粪池")); },
-         {"G2-4S", "4800×1350", "69"}},
-        {"cover wins over vehicles",
-         "181",
-         kResidential,
-         "100",
-         "180",
-         [](form12& f) {
-             pick(f.Combo7, QStringLiteral("无地下水"));
-             pick(f.Combo8, QStringLiteral("可过汽车"));
-             pick(f.Combo9, QStringLiteral("有覆土"));
-         },
+        {"one office user", "1", kOffice, "50", "180", {}, {"Z1-2S", "3530×1890", "58"}},
+        {"sludge share of a small tank", "100", kOffice, "50", "360", {}, {"Z2-4S", "5380×1890", "69"}},
+        {"above 25 m³ no sludge share rule", "500", kResidential, "50", "180", {}, {"Z9-30S", "7120×3880", "501"}},
+        {"reinforced concrete", "100", kOffice, "50", "360", {"", "", "", "", concrete}, {"G2-4S", "4800×1350", "69"}},
+        {"cover wins over vehicles", "181", kResidential, "100", "180", {noGroundWater, vehicles, cover, "", ""},
          {"Z6-16QF", "6880×3140", "207"}},
-        {"vehicles without cover",
-         "181",
-         kResidential,
-         "100",
-         "180",
-         [](form12& f) {
-             pick(f.Combo7, QStringLiteral("无地下水"));
-             pick(f.Combo8, QStringLiteral("可过汽车"));
-         },
+        {"vehicles without cover", "181", kResidential, "100", "180", {noGroundWater, vehicles, "", "", ""},
          {"Z6-16Q", "7120×3380", "207"}},
-        {"separate sewage",
-         "1",
-         kOffice,
-         "50",
-         "180",
-         [](form12& f) {
-             pick(f.Combo2, QStringLiteral("污、废分流制"));
-             pick(f.Combo7, QStringLiteral("无地下水"));
-         },
+        {"separate sewage", "1", kOffice, "50", "180", {noGroundWater, "", "", separate, ""},
          {"Z1-2", "3270×1630", "84"}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         form12& f = open();
         pick(f.Combo1, c.building);
         pick(f.Combo3, c.quota);
         pick(f.Combo4, c.days);
-        c.conditions(f);
+        const std::pair<ui::ComboBox*, QString> picks[] = {{&f.Combo7, c.picks.groundWater},
+                                                           {&f.Combo8, c.picks.vehicles},
+                                                           {&f.Combo9, c.picks.cover},
+                                                           {&f.Combo2, c.picks.drainage},
+                                                           {&f.Combo11, c.picks.tank}};
+        for (const auto& [list, item] : picks)
+            if (!item.isEmpty()) pick(*list, item);
         retype(f.Text1, c.users);
         pressEnter(f.Text1);
         EXPECT_EQ(results(f), c.results);
