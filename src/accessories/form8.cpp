@@ -148,9 +148,6 @@ void Form8::sizeChosen(int kind) {
         fittingDimensions(material(), kind, g.sizes->text().toStdString());
     if (info.hasL1) g.l1->setText(dims ? num::fullPrecision(dims->l1) : kZero);
     if (info.hasL2) g.l2->setText(dims ? num::fullPrecision(dims->l2) : kZero);
-    // A long length shows its leading digits.
-    g.l1->setCursorPosition(0);
-    g.l2->setCursorPosition(0);
 }
 
 void Form8::addFitting(int kind) {

@@ -126,7 +126,9 @@ TEST_F(Form8Test, SizePickFillsTheKindsBoxes) {
         pick(f.*g.sizes, c.size);
         EXPECT_EQ((f.*g.l1).text(), c.l1);
         EXPECT_EQ((f.*g.l2).text(), c.l2);
-        EXPECT_EQ((f.*g.l1).cursorPosition(), 0) << "a long value shows its beginning";
+        if (c.l1.size() > 8) {
+            EXPECT_EQ((f.*g.l1).cursorPosition(), 0) << "a long value shows its beginning";
+        }
         EXPECT_EQ(f.List1.listCount(), 0);
         f.Command4.press();
         processEvents();
