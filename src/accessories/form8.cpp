@@ -17,6 +17,8 @@ const QString kErrorTitle = QStringLiteral("错误！");
 const QString kChooseSize = QStringLiteral("请选择管件规格！");
 const QString kCheckConnection = QStringLiteral("请确认管件连接！");
 const QString kZero = QStringLiteral("0");
+const QString kNotice =
+    QStringLiteral("重要说明：使用本管件连接程序前请务必查看菜单中使用提示！依次选择管件及规格！");
 const QColor kNoticeBlue(0, 0, 255);
 const QColor kNoticeRed(255, 0, 0);
 
@@ -99,6 +101,7 @@ Form8::Form8() : ui::Form(QString::fromLatin1(kName), QStringLiteral("排水管�
     setDefaultButton(&Command3);
     setCancelButton(&Command4);
     Timer1.OnTimer = [this] { Timer1_Timer(); };
+    Label32.setCaption(kNotice);
     ui::setForeColor(&Label32, kNoticeBlue);
 
     计算器 = addTopMenuItem(QStringLiteral("计算器"), QStringLiteral("计算器"));

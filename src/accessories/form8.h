@@ -89,12 +89,12 @@ class Form8 : public ui::Form {
 
     // Results
     ui::Frame Frame2{client(), "Frame2", 3780, 3660, 1740, 1665, QStringLiteral("计算结果")};
-    ui::Label Label28{&Frame2, "Label28", 120, 255, 1500, 240, QStringLiteral("连接尺寸：")};
-    ui::TextBox Text11{&Frame2, "Text11", 120, 495, 900, 300};
-    ui::Label Label29{&Frame2, "Label29", 1080, 540, 450, 240, QStringLiteral("mm")};
-    ui::Label Label30{&Frame2, "Label30", 120, 855, 1500, 240, QStringLiteral("管件数量：")};
-    ui::TextBox Text15{&Frame2, "Text15", 120, 1095, 900, 300};
-    ui::Label Label31{&Frame2, "Label31", 120, 1425, 1560, 225, QStringLiteral("注:以管中心标高计")};
+    ui::Label Label28{&Frame2, "Label28", 120, 225, 1500, 240, QStringLiteral("连接尺寸：")};
+    ui::TextBox Text11{&Frame2, "Text11", 120, 465, 900, 300};
+    ui::Label Label29{&Frame2, "Label29", 1080, 510, 450, 240, QStringLiteral("mm")};
+    ui::Label Label30{&Frame2, "Label30", 120, 810, 1500, 240, QStringLiteral("管件数量：")};
+    ui::TextBox Text15{&Frame2, "Text15", 120, 1050, 900, 300};
+    ui::Label Label31{&Frame2, "Label31", 120, 1380, 1560, 225, QStringLiteral("注:以管中心标高计")};
 
     // The stack: one entry per fitting, top first
     ui::Label Label26{client(), "Label26", 5640, 2700, 1740, 225, QStringLiteral("管件列表")};
@@ -105,14 +105,8 @@ class Form8 : public ui::Form {
     ui::CommandButton Command3{client(), "Command3", 6615, 4635, 800, 330, QStringLiteral("计  算")};
     ui::CommandButton Command4{client(), "Command4", 6615, 4995, 800, 330, QStringLiteral("返  回")};
 
-    ui::Label Label32{
-        client(),
-        "Label32",
-        0,
-        5430,
-        7425,
-        285,
-        QStringLiteral("重要说明：使用本管件连接程序前请务必查看菜单中使用提示！依次选择管件及规格！")};
+    // The blinking notice; its design height reaches below the client area and is cut to it.
+    ui::Label Label32{client(), "Label32", 0, 5430, 7425, 225};
     ui::Timer Timer1{this, "Timer1", 500, true};
 
     // Never seen: the reducer drawings of the two materials, each fitting's L1 and L2 as looked up

@@ -94,6 +94,8 @@ TEST_F(Form8Test, OpensFromTheMenuInItsLoadState) {
     EXPECT_NE(f.Picture7.picture().toImage(), f.Picture8.picture().toImage());
     EXPECT_EQ(f.defaultButton(), &f.Command3);
     EXPECT_EQ(f.cancelButton(), &f.Command4);
+    EXPECT_EQ(f.Label32.caption(),
+              QStringLiteral("重要说明：使用本管件连接程序前请务必查看菜单中使用提示！依次选择管件及规格！"));
     EXPECT_EQ(ui::foreColor(&f.Label32), QColor(0, 0, 255));
 }
 
