@@ -166,9 +166,15 @@ void form12::Command1_Click() {
     if (!d) return;
     setConditionFlags();
 
+    // Inputs so large or so small that the volume overflows or vanishes give no tank.
+    const double water = septicWaterPart(*users, d->alpha, d->quota, d->hours);
+    const double sludge = septicSludgePart(d->sludgeCoefficient, *users, d->alpha, d->days);
+    if (!ui::allFinite(water, sludge, water + sludge) || !(water + sludge > 0))
+        return ui::refuseInput(Text1, kOutOfRange);
+
     // The volumes pass through the scratch fields at full precision; each step reads them back.
-    Text3.setText(num::fullPrecision(septicWaterPart(*users, d->alpha, d->quota, d->hours)));
-    Text4.setText(num::fullPrecision(septicSludgePart(d->sludgeCoefficient, *users, d->alpha, d->days)));
+    Text3.setText(num::fullPrecision(water));
+    Text4.setText(num::fullPrecision(sludge));
     Text6.setText(num::fullPrecision(valueOf(Text3) + valueOf(Text4)));
     Text10.setText(num::fullPrecision(valueOf(Text4) / valueOf(Text6)));
     if (const auto small = sludgeShareVolume(valueOf(Text3), valueOf(Text6), valueOf(Text10))) {

@@ -306,6 +306,7 @@ TEST_F(Form12Test, RefusesInputItCannotCalculateWith) {
         retype(f.Text1, "100");
         click(f.Command1);
         ASSERT_EQ(results(f), QStringList({"Z2-4S", "5380×1890", "69"}));
+        const QString water = f.Text3.text();
         QWidget& box = c.enter(f);
         click(f.Command1);
         ASSERT_EQ(dlg().messages.size(), 1u);
@@ -318,6 +319,7 @@ TEST_F(Form12Test, RefusesInputItCannotCalculateWith) {
             EXPECT_EQ(list->lineEdit()->selectedText(), list->text());
         }
         EXPECT_EQ(results(f), QStringList({"Z2-4S", "5380×1890", "69"}));
+        EXPECT_EQ(f.Text3.text(), water) << "nothing is worked out from refused input";
         EXPECT_EQ(f.Combo10.text(), kManualPrompt);
 
         // The manual size list refuses the design data the same way.
