@@ -27,6 +27,8 @@ constexpr int kCastIronUnitOffset = 750;
 
 form7::form7() : ui::Form(QString::fromLatin1(kName), QStringLiteral("防水套管"), 4515, 3270) {
     ui::setFont(&Command1, QStringLiteral("SimSun"), 12);
+    for (ui::Label* l : {&Label12, &Label13, &Label14, &Label15})
+        l->resize(l->sizeHint().width(), l->height());
     Option4.setChecked(true);
     for (QWidget* w : std::initializer_list<QWidget*>{&Label4, &Text7, &Text6, &Text5, &Text8})
         w->setVisible(false);
