@@ -20,6 +20,7 @@ struct FrameLayout {
     const char* label;
 };
 
+constexpr int kFrameWidth = 1815, kFrameHeight = 1900;
 constexpr int kColumn[] = {45, 1935, 3825, 5715};
 constexpr int kRow[] = {45, 1980, 3915};
 
@@ -38,6 +39,9 @@ constexpr FrameLayout kLayout[kValveKindCount] = {
     {kColumn[3], kRow[2], false, 555, "Combo12", "Text23", "Text24", "Label48"},
 };
 
+// The kind label keeps within its frame (the design's 2000 twips would reach past the window's edge in
+// the right-hand column); the longest kind name needs far less.
+constexpr int kKindLabelWidth = kFrameWidth - 90 - 45;
 constexpr int kKindLabelHeight = 195;
 const QColor kL1Colour(255, 0, 255);
 const QColor kModelColour(0, 0, 255);
@@ -49,7 +53,8 @@ QString name(const char* n) {
 }  // namespace
 
 ValveFrame::ValveFrame(QWidget* parent, ValveKindIndex kind)
-    : frame(parent, ui::arrayName("ValveFrame", kind), kLayout[kind].left, kLayout[kind].top, 1815, 1900),
+    : frame(parent, ui::arrayName("ValveFrame", kind), kLayout[kind].left, kLayout[kind].top, kFrameWidth,
+            kFrameHeight),
       parameters(&frame, ui::arrayName("ParameterFrame", kind), 90, 180, 1605, 960,
                  QStringLiteral("管件参数")),
       l1Caption(&parameters, ui::arrayName("L1Caption", kind), 90, 285, 345, 255, QStringLiteral("L1=")),
@@ -59,7 +64,7 @@ ValveFrame::ValveFrame(QWidget* parent, ValveKindIndex kind)
                    QStringLiteral("型号")),
       model(&parameters, name(kLayout[kind].model), 450, kLayout[kind].modelTop, 1050, 270,
             ui::toQString(kValveKinds[kind].designModel)),
-      kindLabel(&frame, name(kLayout[kind].label), 90, kLayout[kind].raised ? 1215 : 1260, 2000,
+      kindLabel(&frame, name(kLayout[kind].label), 90, kLayout[kind].raised ? 1215 : 1260, kKindLabelWidth,
                 kKindLabelHeight, ui::toQString(kValveKinds[kind].designLabel)),
       sizes(&frame, name(kLayout[kind].list), ui::ComboStyle::DropdownList, 90,
             kLayout[kind].raised ? 1440 : 1485, 1590, 300) {
