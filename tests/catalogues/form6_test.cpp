@@ -170,6 +170,15 @@ TEST_F(SteelFittings, ATypedSizeRunsNoLookUpAndShowsNoOtherSizesValues) {
     pick(f.Combo1, "DN80");
     EXPECT_EQ(elbow(f), QStringList({"170", "4", "89"}));
 
+    // The arrow keys pick, with the look-up: first the size shown (none is selected yet), then the next.
+    focus(f.Combo3);
+    QTest::keyClick(&f.Combo3, Qt::Key_Down);
+    EXPECT_EQ(f.Combo3.text(), "DN80X50");
+    EXPECT_EQ(reducer(f, 1), QStringList({"320", "4", "89", "57"}));
+    QTest::keyClick(&f.Combo3, Qt::Key_Down);
+    EXPECT_EQ(f.Combo3.text(), "DN100X50");
+    EXPECT_EQ(reducer(f, 1), QStringList({"360", "4", "108", "57"}));
+
     // Enter confirms a typed size that is an item of the list, as a pick of it does.
     typeIntoList(f.Combo1, "DN125");
     pressEnter(f.Combo1);
