@@ -43,7 +43,7 @@ class form13 : public ui::Form {
     ui::Label Label5{&Frame3, "Label5", 1590, 405, 240, 330, QStringLiteral("q=")};
     ui::Label Label6{&Frame3, "Label6", 1830, 270, 2775, 240, QStringLiteral("3841(1+0.85lgP)")};
     ui::Line Line1{&Frame3, "Line1", 1890, 540, 4540, 540};
-    ui::Label Label29{&Frame3, "Label29", 1830, 630, 2775, 255, QStringLiteral("(t+17)^0.85")};
+    ui::Label Label29{&Frame3, "Label29", 1830, 630, 2775, 270, QStringLiteral("(t+17)^0.85")};
 
     // Calculation mode
     ui::Frame Frame6{client(), "Frame6", 0, 1035, 4695, 690, QStringLiteral("计算方式")};

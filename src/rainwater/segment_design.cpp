@@ -1,11 +1,11 @@
 #include "rainwater/segment_design.h"
 
 #include "rainwater/shown_number.h"
+#include "rainwater/single_catchment.h"
 
 namespace rainwater {
 namespace {
 
-constexpr double kSquareMetresPerHectare = 10000.0;
 constexpr double kSecondsPerMinute = 60.0;
 // A velocity shown below this is too slow to keep the sewer clean: the cell is marked red.
 constexpr double kMinimumVelocity = 0.75;  // m/s

@@ -9,13 +9,13 @@
 namespace rainwater {
 namespace {
 
-struct PictureSpec {
+struct PicturePlaces {
     std::string_view text;
     int fixedPlaces;  // "0" places, always written
     int maxPlaces;    // "0" and "#" places
 };
 
-constexpr PictureSpec specOf(Picture p) {
+constexpr PicturePlaces placesOf(Picture p) {
     switch (p) {
         case Picture::twoPlaces:
             return {"0.00", 2, 2};
@@ -34,9 +34,9 @@ constexpr double kPowersOfTen[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
 // Beyond this the scaled value is left to the general formatter.
 constexpr double kFastLimit = 1e11;
 
-Shown slowShown(double x, const PictureSpec& spec) {
+Shown slowShown(double x, const PicturePlaces& pic) {
     Shown s;
-    s.text = num::formatPictureStd(x, spec.text);
+    s.text = num::formatPictureStd(x, pic.text);
     s.value = num::parseNumberStd(s.text).value_or(x);
     return s;
 }
@@ -44,20 +44,20 @@ Shown slowShown(double x, const PictureSpec& spec) {
 }  // namespace
 
 Shown shown(double x, Picture picture) {
-    const PictureSpec spec = specOf(picture);
+    const PicturePlaces pic = placesOf(picture);
     const double ax = std::fabs(x);
-    if (!std::isfinite(x) || ax >= kFastLimit) return slowShown(x, spec);
-    const double scale = kPowersOfTen[spec.maxPlaces];
+    if (!std::isfinite(x) || ax >= kFastLimit) return slowShown(x, pic);
+    const double scale = kPowersOfTen[pic.maxPlaces];
     const double y = ax * scale;
     const double whole = std::floor(y);
     const double fraction = y - whole;
     // Close to a half the binary value and its 15-digit decimal text may round apart: the general
     // formatter decides on the text.
-    if (std::fabs(fraction - 0.5) < 1e-12 * std::max(1.0, y)) return slowShown(x, spec);
+    if (std::fabs(fraction - 0.5) < 1e-12 * std::max(1.0, y)) return slowShown(x, pic);
     auto units = static_cast<long long>(whole) + (fraction > 0.5 ? 1 : 0);
 
-    int places = spec.maxPlaces;
-    while (places > spec.fixedPlaces && units % 10 == 0) {
+    int places = pic.maxPlaces;
+    while (places > pic.fixedPlaces && units % 10 == 0) {
         units /= 10;
         --places;
     }
