@@ -112,6 +112,7 @@ void Form14::Form_Load() {
     app::appendVersionSuffix(*this);
     // The cell editor works out of sight.
     ui::place(&Text4, -10000, -10000, twips::kPerPixel, twips::kPerPixel);
+    Text4.setCursorPosition(0);
     const ui::Label* captions[] = {&Label2, &Label3, &Label4};
     Grid1.setTextMatrix(0, 0, QStringLiteral("管段编号"));
     for (int c = 1; c <= 3; ++c) Grid1.setTextMatrix(0, c, captions[c - 1]->caption());
@@ -174,7 +175,8 @@ void Form14::Grid1_EnterCell() {
     editedRow_ = r;
     editedCol_ = c;
     Text4.setText(it->text());
-    Text4.selectAllText();
+    // The whole text selected, the caret at its beginning: typing replaces it.
+    Text4.setSelection(static_cast<int>(Text4.text().size()), -static_cast<int>(Text4.text().size()));
 }
 
 void Form14::Grid1_LeaveCell() {
