@@ -121,7 +121,11 @@ void Form10::Command1_Click() {
     }
     if (out.stop) {
         // Without a storm intensity the service has told the user already.
-        if (out.stop.reason != StopReason::noIntensity)
+        if (out.stop.reason == StopReason::outOfRange)
+            dialogs::msgBox(QStringLiteral("管段 %1 的计算结果超出数值范围，请检查所选管径及坡度！")
+                                .arg(ui::toQString(results.text(out.stop.row, colSegment))),
+                            vb::OKOnly, kTitle);
+        else if (out.stop.reason != StopReason::noIntensity)
             dialogs::msgBox(QStringLiteral("该管段尚无计算结果，请先进行计算！"), vb::OKOnly, kTitle);
         return;
     }

@@ -247,6 +247,9 @@ void form13::reportStop(const Stop& stop, const std::vector<SegmentRow>& segment
             prompt =
                 QStringLiteral("管段 %1 的累计汇水面积为0，无法计算平均径流系数，请检查汇水面积！").arg(id);
             break;
+        case StopReason::outOfRange:
+            prompt = QStringLiteral("管段 %1 的计算结果超出数值范围，请检查该管段的数据及设计参数！").arg(id);
+            break;
         case StopReason::noPipe:
             prompt =
                 QStringLiteral(

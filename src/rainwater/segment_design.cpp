@@ -1,5 +1,7 @@
 #include "rainwater/segment_design.h"
 
+#include <cmath>
+
 #include "rainwater/shown_number.h"
 #include "rainwater/single_catchment.h"
 
@@ -10,10 +12,30 @@ constexpr double kSecondsPerMinute = 60.0;
 // A velocity shown below this is too slow to keep the sewer clean: the cell is marked red.
 constexpr double kMinimumVelocity = 0.75;  // m/s
 
-// Writes the shown text into the cell.
-void write(ResultTable& table, int row, Column c, const Shown& s) {
-    table.setText(row, c, s.text);
-}
+// Writes the cells of one row as they show their values, and keeps the number each text reads back as.
+// A value that is no finite number (the inputs were far beyond any sewer) is not written: the row is
+// marked as failed at that cell, and every later write of the row is skipped.
+class RowWriter {
+  public:
+    RowWriter(ResultTable& table, int row) : table_(table), row_(row) {}
+    double put(Column c, double x, Picture picture) {
+        if (failedAt_) return 0;
+        if (!std::isfinite(x)) {
+            failedAt_ = c;
+            return 0;
+        }
+        const Shown s = shown(x, picture);
+        table_.setText(row_, c, s.text);
+        return s.value;
+    }
+    std::optional<Column> failedAt() const { return failedAt_; }
+    Stop stop() const { return {StopReason::outOfRange, row_, failedAt_.value_or(colSegment)}; }
+
+  private:
+    ResultTable& table_;
+    int row_;
+    std::optional<Column> failedAt_;
+};
 
 // The minimum velocity mark: red, enabled (and read-only) below 0.75 m/s as shown; else the normal mark.
 void markVelocity(ResultTable& table, int row, double shownVelocity) {
@@ -61,18 +83,24 @@ struct PipeResults {
 };
 
 // Velocity, capacity and pipe flow time of a row from its shown diameter, slope and length. Nothing when
-// the velocity shows 0 and no flow time can be computed.
-std::optional<PipeResults> pipeResults(const DesignParameters& p, ResultTable& table, int row,
+// the velocity shows 0 and no flow time can be computed, or a value is out of range (the writer says).
+std::optional<PipeResults> pipeResults(const DesignParameters& p, ResultTable& table, RowWriter& w, int row,
                                        double diameter, double slope, double length) {
-    Shown v = shown(fullPipeVelocity(diameter, slope, p.roughness), Picture::twoPlaces);
-    write(table, row, colVelocity, v);
-    markVelocity(table, row, v.value);
-    Shown capacity = shown(fullPipeCapacity(diameter, slope, p.roughness), Picture::threePlaces);
-    write(table, row, colCapacity, capacity);
-    if (v.value <= 0) return std::nullopt;
-    Shown time = shown(length / (v.value * kSecondsPerMinute), Picture::threePlaces);
-    write(table, row, colPipeTime, time);
-    return PipeResults{capacity.value, time.value};
+    const double v = w.put(colVelocity, fullPipeVelocity(diameter, slope, p.roughness), Picture::twoPlaces);
+    const double capacity =
+        w.put(colCapacity, fullPipeCapacity(diameter, slope, p.roughness), Picture::threePlaces);
+    if (w.failedAt() || v <= 0) return std::nullopt;
+    markVelocity(table, row, v);
+    const double time = w.put(colPipeTime, length / (v * kSecondsPerMinute), Picture::threePlaces);
+    if (w.failedAt()) return std::nullopt;
+    return PipeResults{capacity, time};
+}
+
+// Duration t = t1 + m·Σt2 in minutes, as its full-precision text reads back.
+std::optional<double> duration(const DesignParameters& p, double concentration) {
+    const double t = fullPrecisionValue(p.initialTime + p.reduction * concentration);
+    if (!std::isfinite(t)) return std::nullopt;
+    return t;
 }
 
 }  // namespace
@@ -104,45 +132,39 @@ Stop designSegments(const DesignParameters& p, std::span<const SegmentRow> segme
         if (!runoff) return stop;
 
         table.setText(i, colSegment, s.id);
-        Shown l = shown(*length, Picture::twoPlaces);
-        write(table, i, colLength, l);
-        Shown f = shown(*area / kSquareMetresPerHectare, Picture::fourPlaces);
-        write(table, i, colOwnArea, f);
-        Shown carried = shown(transfer, Picture::fourPlaces);
-        write(table, i, colTransferArea, carried);
-        Shown accumulated = shown(carried.value + f.value, Picture::fourPlaces);
-        write(table, i, colAccumulated, accumulated);
-        transfer = accumulated.value;
-        Shown concentration = shown(flowTimeSum, Picture::threePlaces);
-        write(table, i, colConcentration, concentration);
+        RowWriter w(table, i);
+        const double l = w.put(colLength, *length, Picture::twoPlaces);
+        const double f = w.put(colOwnArea, *area / kSquareMetresPerHectare, Picture::fourPlaces);
+        const double carried = w.put(colTransferArea, transfer, Picture::fourPlaces);
+        const double accumulated = w.put(colAccumulated, carried + f, Picture::fourPlaces);
+        transfer = accumulated;
+        w.put(colConcentration, flowTimeSum, Picture::threePlaces);
+        const auto t = duration(p, flowTimeSum);
+        if (w.failedAt() || !t)
+            return w.failedAt() ? w.stop() : Stop{StopReason::outOfRange, i, colIntensity};
 
-        // Duration t = t1 + m·Σt2, passed on as its full-precision text.
-        const auto q = intensity(fullPrecisionValue(p.initialTime + p.reduction * flowTimeSum));
+        const auto q = intensity(*t);
         if (!q) return {StopReason::noIntensity, i, colIntensity};
-        Shown intensityShown = shown(*q, Picture::twoPlaces);
-        write(table, i, colIntensity, intensityShown);
-        Shown psi = shown(*runoff, Picture::threePlaces);
-        write(table, i, colRunoff, psi);
+        const double intensityShown = w.put(colIntensity, *q, Picture::twoPlaces);
+        const double psi = w.put(colRunoff, *runoff, Picture::threePlaces);
 
         // Mean Ψ weighted by area over this segment and all above it.
-        weighted += psi.value * f.value;
-        if (accumulated.value == 0) return {StopReason::zeroArea, i, colAccumulated};
-        Shown mean = shown(weighted / accumulated.value, Picture::threePlaces);
-        write(table, i, colMeanRunoff, mean);
-        Shown unit = shown(intensityShown.value * mean.value, Picture::twoPlaces);
-        write(table, i, colUnitFlow, unit);
-        Shown flow = shown(accumulated.value * unit.value, Picture::twoPlaces);
-        write(table, i, colDesignFlow, flow);
+        weighted += psi * f;
+        if (w.failedAt()) return w.stop();
+        if (accumulated == 0) return {StopReason::zeroArea, i, colAccumulated};
+        const double mean = w.put(colMeanRunoff, weighted / accumulated, Picture::threePlaces);
+        const double unit = w.put(colUnitFlow, intensityShown * mean, Picture::twoPlaces);
+        const double flow = w.put(colDesignFlow, accumulated * unit, Picture::twoPlaces);
+        if (w.failedAt()) return w.stop();
 
-        const auto choice = chooseSewerPipe(flow.value, p.roughness, p.sizes, SmallestPipeRule::upToLimit);
+        const auto choice = chooseSewerPipe(flow, p.roughness, p.sizes, SmallestPipeRule::upToLimit);
         if (!choice) return {StopReason::noPipe, i, colDiameter};
-        ChosenPipe pipe = chosenPipe(p, *choice);
+        const ChosenPipe pipe = chosenPipe(p, *choice);
         table.setText(i, colDiameter, pipe.diameter);
-        Shown slope = shown(choice->slope, Picture::oneOrTwo);
-        write(table, i, colSlope, slope);
+        const double slope = w.put(colSlope, choice->slope, Picture::oneOrTwo);
 
-        const auto results = pipeResults(p, table, i, pipe.diameterMm, slope.value, l.value);
-        if (!results) return {StopReason::noPipe, i, colVelocity};
+        const auto results = pipeResults(p, table, w, i, pipe.diameterMm, slope, l);
+        if (!results) return w.failedAt() ? w.stop() : Stop{StopReason::noPipe, i, colVelocity};
         flowTimeSum = fullPrecisionValue(flowTimeSum + results->pipeTime);
         totalLength = fullPrecisionValue(*length + totalLength);
     }
@@ -150,7 +172,7 @@ Stop designSegments(const DesignParameters& p, std::span<const SegmentRow> segme
     for (int i = 0; i < table.rowCount(); ++i)
         for (Column c : {colDiameter, colSlope, colCapacity}) table.setEnabled(i, c, false);
     table.totalArea = std::string(table.text(table.rowCount() - 1, colAccumulated));
-    table.totalLength = fullPrecisionText(totalLength);
+    table.totalLength = std::isfinite(totalLength) ? fullPrecisionText(totalLength) : std::string("0");
     return {};
 }
 
@@ -170,12 +192,13 @@ EditOutcome applyPipeEdit(const DesignParameters& p, ResultTable& table, int row
     table.setText(row, colDiameter, diameter);
     table.setText(row, colSlope, slope);
     table.row(row).adjustedByHand = true;
-    const auto edited = pipeResults(p, table, row, *d, *s, *length);
-    if (!edited) {
-        out.stop = {StopReason::noPipe, row, colVelocity};
+    RowWriter edited(table, row);
+    const auto editedResults = pipeResults(p, table, edited, row, *d, *s, *length);
+    if (!editedResults) {
+        out.stop = edited.failedAt() ? edited.stop() : Stop{StopReason::noPipe, row, colVelocity};
         return out;
     }
-    if (markCapacity(table, row, *flow, edited->capacity)) {
+    if (markCapacity(table, row, *flow, editedResults->capacity)) {
         out.editedRowOverflows = true;
         return out;
     }
@@ -191,25 +214,31 @@ EditOutcome applyPipeEdit(const DesignParameters& p, ResultTable& table, int row
             out.stop = {StopReason::notCalculated, k, colAccumulated};
             return out;
         }
-        Shown accumulated = shown(*own + *carried, Picture::fourPlaces);
-        write(table, k, colAccumulated, accumulated);
-        Shown concentration = shown(*concentrationAbove + *pipeTimeAbove, Picture::threePlaces);
-        write(table, k, colConcentration, concentration);
-        const auto q = intensity(fullPrecisionValue(p.initialTime + p.reduction * concentration.value));
+        RowWriter w(table, k);
+        const double accumulated = w.put(colAccumulated, *own + *carried, Picture::fourPlaces);
+        const double concentration =
+            w.put(colConcentration, *concentrationAbove + *pipeTimeAbove, Picture::threePlaces);
+        const auto t = duration(p, concentration);
+        if (w.failedAt() || !t) {
+            out.stop = w.failedAt() ? w.stop() : Stop{StopReason::outOfRange, k, colIntensity};
+            return out;
+        }
+        const auto q = intensity(*t);
         if (!q) {
             out.stop = {StopReason::noIntensity, k, colIntensity};
             return out;
         }
-        Shown intensityShown = shown(*q, Picture::twoPlaces);
-        write(table, k, colIntensity, intensityShown);
-        Shown unit = shown(*mean * intensityShown.value, Picture::twoPlaces);
-        write(table, k, colUnitFlow, unit);
-        Shown designFlow = shown(accumulated.value * unit.value, Picture::twoPlaces);
-        write(table, k, colDesignFlow, designFlow);
+        const double intensityShown = w.put(colIntensity, *q, Picture::twoPlaces);
+        const double unit = w.put(colUnitFlow, *mean * intensityShown, Picture::twoPlaces);
+        const double designFlow = w.put(colDesignFlow, accumulated * unit, Picture::twoPlaces);
+        if (w.failedAt()) {
+            out.stop = w.stop();
+            return out;
+        }
 
         // Without a size that carries the flow the row keeps its pipe; its capacity mark then tells.
         if (const auto choice =
-                chooseSewerPipe(designFlow.value, p.roughness, p.sizes, SmallestPipeRule::belowLimit)) {
+                chooseSewerPipe(designFlow, p.roughness, p.sizes, SmallestPipeRule::belowLimit)) {
             table.setText(k, colDiameter, chosenPipe(p, *choice).diameter);
             table.setText(k, colSlope, fullPrecisionText(choice->slope));
             if (table.row(k).adjustedByHand) out.redesignedHandRows.push_back(k);
@@ -221,14 +250,13 @@ EditOutcome applyPipeEdit(const DesignParameters& p, ResultTable& table, int row
             out.stop = {StopReason::notCalculated, k, colDiameter};
             return out;
         }
-        Shown slopeShown = shown(*slopeValue, Picture::oneOrTwo);
-        write(table, k, colSlope, slopeShown);
-        const auto results = pipeResults(p, table, k, *diameterValue, slopeShown.value, *len);
+        const double slopeShown = w.put(colSlope, *slopeValue, Picture::oneOrTwo);
+        const auto results = pipeResults(p, table, w, k, *diameterValue, slopeShown, *len);
         if (!results) {
-            out.stop = {StopReason::noPipe, k, colVelocity};
+            out.stop = w.failedAt() ? w.stop() : Stop{StopReason::noPipe, k, colVelocity};
             return out;
         }
-        if (markCapacity(table, k, designFlow.value, results->capacity)) out.overflowingRows.push_back(k);
+        if (markCapacity(table, k, designFlow, results->capacity)) out.overflowingRows.push_back(k);
     }
     return out;
 }

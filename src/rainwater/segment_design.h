@@ -44,6 +44,7 @@ enum class StopReason {
     zeroArea,       // accumulated area 0: no mean runoff coefficient
     noIntensity,    // the intensity function gave nothing
     noPipe,         // not even the largest size at 19.9 ‰ carries the flow
+    outOfRange,     // a value of the row is beyond the range of numbers (inputs far beyond any sewer)
     notCalculated,  // the edited row holds no results to start from
 };
 

@@ -174,6 +174,13 @@ TEST(SegmentDesign, StopsAtTheSegmentItCannotDesign) {
          colAccumulated,
          {0, 1, 2, 3, 4, 5, 7, 8}},
         {"no intensity", kExample, 2, StopReason::noIntensity, 2, colIntensity, {0, 1, 2, 3, 4, 5}},
+        {"beyond the range of numbers",
+         segments({{"50", "1e300", "1e300"}}),
+         {},
+         StopReason::outOfRange,
+         0,
+         colMeanRunoff,
+         {0, 1, 2, 3, 4, 5, 7, 8}},
         {"no pipe carries it",
          segments({{"50", "1200", "0.65"}, {"40", "9000000", "0.9"}}),
          {},
@@ -190,7 +197,8 @@ TEST(SegmentDesign, StopsAtTheSegmentItCannotDesign) {
         const Stop stop = designSegments(concrete(), c.segs, q.fn(), t);
         EXPECT_EQ(stop.reason, c.reason);
         EXPECT_EQ(stop.row, c.row);
-        if (c.reason == StopReason::emptyCell || c.reason == StopReason::notANumber) {
+        if (c.reason == StopReason::emptyCell || c.reason == StopReason::notANumber ||
+            c.reason == StopReason::outOfRange) {
             EXPECT_EQ(stop.column, c.column);
         }
         // Rows above are complete, the stopping row holds what was written before the stop, rows below are
@@ -295,6 +303,19 @@ TEST(SegmentDesign, EditKeepsAPipeThatNothingBetterReplacesAndSaysItIsTooSmall) 
     EXPECT_EQ(t.text(1, colDiameter), "300");
     EXPECT_EQ(t.text(1, colSlope), "3.0");
     EXPECT_EQ(t.color(1, colCapacity), CellColor::red);
+}
+
+TEST(SegmentDesign, EditStopsAtAValueBeyondTheRangeOfNumbers) {
+    ResultTable t = designed();
+    t.setText(2, colOwnArea, "1e308");
+    t.setText(2, colTransferArea, "1e308");
+    Tianjin q;
+    const EditOutcome out = applyPipeEdit(concrete(), t, 1, "400", "2.5", q.fn());
+    EXPECT_EQ(out.stop.reason, StopReason::outOfRange);
+    EXPECT_EQ(out.stop.row, 2);
+    EXPECT_EQ(out.stop.column, colAccumulated);
+    EXPECT_EQ(t.text(2, colAccumulated), "2.2000");  // nothing written that is no number
+    EXPECT_EQ(q.calls, 0);
 }
 
 TEST(SegmentDesign, EditOfARowWithoutResultsChangesNothing) {
