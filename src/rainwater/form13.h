@@ -25,7 +25,7 @@ class form13 : public ui::Form {
     void Combo3_Click();
     void Combo5_Click();
     void Combo4_Click();
-    void Option3_Click();
+    virtual void Option3_Click();  // "简化计算": the way back of the mode switch
     virtual void Command1_Click();  // "计 算": the pipe-by-pipe design
     virtual void Command2_Click();  // "返  回"
     void Command3_Click();          // "输  入"
