@@ -3,6 +3,7 @@
 
 #include <QPalette>
 
+#include "platform/numtext.h"
 #include "segment_window_test.h"
 #include "stormdb/storm_cities.h"
 #include "stormdb/storm_formulas.h"
@@ -49,6 +50,11 @@ TEST_F(SegmentRunTest, TheWorkedExampleFillsTheTableAndWritesBothFiles) {
     EXPECT_EQ(t.Label10.caption(), "1");
     EXPECT_EQ(t.Text22.text(), "0");
     EXPECT_EQ(data().Text5.text(), "4");
+    // The storm intensity service holds the last request of the run: P and t of the last segment.
+    EXPECT_EQ(service().Text4.text(), "2");
+    EXPECT_EQ(service().Text5.text(), "19.792");
+    EXPECT_EQ(num::formatPicture(*num::parseNumber(service().Text6.text()), "0.00"), "224.72");
+    EXPECT_EQ(service().Check1.value(), 0);
 
     // Marks: ids blue and open for typing, results disabled, 0.75 m/s not red.
     EXPECT_EQ(textColor(t.cellBox(0, colSegment)), QColor(0, 0, 255));
