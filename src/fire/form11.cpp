@@ -29,7 +29,6 @@ Form11::Form11() : ui::Form(QString::fromLatin1(kName), QStringLiteral("消火�
     ui::setBackColor(&Text6, palette().color(QPalette::Window));
     // The outlet loss is always counted as 2 m: the box shows it, nobody types into it.
     showAsReadOnly(Text13);
-    for (ui::TextBox* box : {&Text10, &Text11, &Text1, &Text2}) box->setLocked(true);
     for (ui::TextBox* box : {&Text4, &Text5}) {
         box->selectAllOnFocus();
         box->numericOnly();
