@@ -19,6 +19,9 @@ const QString kCheckTitle = QStringLiteral("确认数据完整性");
 const QString kClassA = QStringLiteral("A类火灾");
 const QString kClassB = QStringLiteral("B类火灾");
 const QString kOverCodeRemark = QStringLiteral("（超过规范规定【GBJ50140-2005-6.1.2】，不推荐采用）");
+const QString kTooManyPerSetPoint =
+    QStringLiteral("每处设置的灭火器数量超过规范规定【GBJ50140-2005-6.1.2】！") +
+    QStringLiteral("请增加设置点数量或改变灭火器规格！");
 const QString kNotForClassA = QStringLiteral("二氧化碳灭火器不适于A类火灾");
 const QColor kWarningPink(255, 192, 255);
 }  // namespace
@@ -169,9 +172,7 @@ void Form5::Command1_Click() {
     if (perSetPoint > kMaximumPerSetPoint) {
         mark(Text8, true);
         mark(Text3, belowMinimum);
-        dialogs::msgBox(QStringLiteral("每处设置的灭火器数量超过规范规定【GBJ50140-2005-6.1."
-                                       "2】！请增加设置点数量或改变灭火器规格！"),
-                        vb::OKOnly, QStringLiteral("警告！"));
+        dialogs::msgBox(kTooManyPerSetPoint, vb::OKOnly, QStringLiteral("警告！"));
     } else if (belowMinimum) {
         mark(Text3, true);
         mark(Text8, false);
