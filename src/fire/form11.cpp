@@ -7,7 +7,6 @@
 #include "fire/extinguishing_common.h"
 #include "fire/hydrant.h"
 #include "fire/hydrant_tables.h"
-#include "platform/dialogs.h"
 #include "platform/input_check.h"
 #include "platform/numtext.h"
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <cmath>
 #include <iterator>
 
 #include "app/shell.h"
