@@ -33,12 +33,7 @@ Form0::Form0()
         ui::setForeColor(w, blue);
     Label2.setWordWrap(true);
     for (ui::Label* l : {&Label24, &Label3, &Label7}) ui::setFont(l, QStringLiteral("Times New Roman"), 9);
-    const QStringList contact = contactPanelLines();
-    ui::Label* contactLabels[] = {&Label4, &Label5, &Label6};
-    for (int i = 0; i < 3; ++i) {
-        contactLabels[i]->setText(contact[i]);
-        ui::setFont(contactLabels[i], QStringLiteral("宋体"), 9);
-    }
+    showContactLines(Label4, Label5, Label6);
     Label16.setTextFormat(Qt::RichText);
     Text7.setEnabled(false);
     Text8.setVisible(false);
