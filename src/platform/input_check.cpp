@@ -39,3 +39,30 @@ std::optional<double> checkedNumber(TextBox& box, NumberRule rule, const QString
 }
 
 }  // namespace ui
+
+namespace ui {
+
+std::optional<double> checkedNumber(ComboBox& list, NumberRule rule, const QString& prompt,
+                                    const QString& title, int style) {
+    const auto value = num::parseNumber(list.text());
+    if (value && numberAllowed(*value, rule)) return value;
+    refuseInput(list, prompt, title, style);
+    return std::nullopt;
+}
+
+QString ResultTexts::full(double x) {
+    check(x);
+    return num::fullPrecision(x);
+}
+
+QString ResultTexts::picture(double x, std::string_view pattern) {
+    check(x);
+    return num::formatPicture(x, pattern);
+}
+
+double ResultTexts::check(double x) {
+    finite_ = finite_ && std::isfinite(x);
+    return x;
+}
+
+}  // namespace ui

@@ -6,6 +6,7 @@
 #include "app/hydraulics.h"
 #include "app/shell.h"
 #include "platform/dialogs.h"
+#include "platform/input_check.h"
 #include "platform/numtext.h"
 #include "supply/form17.h"
 #include "supply/form3.h"
@@ -31,19 +32,6 @@ std::optional<double> numberOf(const QString& text) {
 double valueOf(const QString& text) {
     return num::parseNumber(text).value_or(0.0);
 }
-
-// Texts of computed numbers for the boxes; remembers whether a number was too large to be one.
-struct NumberTexts {
-    bool finite = true;
-    QString full(double x) {
-        finite = finite && std::isfinite(x);
-        return num::fullPrecision(x);
-    }
-    QString picture(double x, std::string_view pattern) {
-        finite = finite && std::isfinite(x);
-        return num::formatPicture(x, pattern);
-    }
-};
 
 const IndoorPipeMaterial* materialNamed(const QString& name) {
     for (const auto& m : kIndoorPipeMaterials)
@@ -269,7 +257,7 @@ void form18::Command1_Click() {
 
     // Every step writes its box and the next reads it back; the texts are formed before any box is
     // written, so that numbers too large to calculate with leave the window as it was.
-    NumberTexts texts;
+    ui::ResultTexts texts;
     QString limitEquivalent = Text1.text();  // Text4
     QString flow = Text3.text();             // Text3 at full precision
     switch (method) {
@@ -308,7 +296,7 @@ void form18::Command1_Click() {
     const QString velocity = texts.picture(app::pipeVelocity(qh, *dj), "0.00#");
     const QString headLoss =
         Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(*length * valueOf(unitLoss), "0.00#");
-    if (!texts.finite) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
+    if (!texts.finite()) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
 
     Text4.setText(limitEquivalent);
     Text3.setText(flow);

@@ -84,6 +84,12 @@ void retype(ui::TextBox& box, const QString& text) {
         QTest::keyClicks(&box, text);
 }
 
+void paste(QLineEdit& box, const QString& text) {
+    focus(box);
+    box.selectAll();
+    box.insert(text);
+}
+
 namespace {
 QWidget* keyTarget(QWidget& w) {
     QWidget* f = QApplication::focusWidget();

@@ -76,6 +76,8 @@ void focus(QWidget& w);
 void typeInto(ui::TextBox& box, const QString& text);
 // Replaces the box's text as a user does: focus, select all, type.
 void retype(ui::TextBox& box, const QString& text);
+// Replaces the box's text as a paste through its context menu does: past the key filter.
+void paste(QLineEdit& box, const QString& text);
 // Presses Enter or Esc in the window's focused control (or the window itself).
 void pressEnter(QWidget& w);
 void pressEsc(QWidget& w);
