@@ -30,24 +30,24 @@ bool numberAllowed(double value, NumberRule rule) {
     return true;
 }
 
-std::optional<double> checkedNumber(TextBox& box, NumberRule rule, const QString& prompt,
-                                    const QString& title, int style) {
-    const auto value = num::parseNumber(box.text());
+namespace {
+std::optional<double> checked(QWidget& control, const QString& text, NumberRule rule, const QString& prompt,
+                              const QString& title, int style) {
+    const auto value = num::parseNumber(text);
     if (value && numberAllowed(*value, rule)) return value;
-    refuseInput(box, prompt, title, style);
+    refuseInput(control, prompt, title, style);
     return std::nullopt;
 }
+}  // namespace
 
-}  // namespace ui
-
-namespace ui {
+std::optional<double> checkedNumber(TextBox& box, NumberRule rule, const QString& prompt,
+                                    const QString& title, int style) {
+    return checked(box, box.text(), rule, prompt, title, style);
+}
 
 std::optional<double> checkedNumber(ComboBox& list, NumberRule rule, const QString& prompt,
                                     const QString& title, int style) {
-    const auto value = num::parseNumber(list.text());
-    if (value && numberAllowed(*value, rule)) return value;
-    refuseInput(list, prompt, title, style);
-    return std::nullopt;
+    return checked(list, list.text(), rule, prompt, title, style);
 }
 
 QString ResultTexts::full(double x) {
