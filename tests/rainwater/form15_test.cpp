@@ -3,6 +3,8 @@
 
 #include "rainwater/form15.h"
 
+#include <QInputMethodEvent>
+
 #include "segment_window_test.h"
 
 namespace rainwater::testing {
@@ -68,7 +70,14 @@ TEST_F(Form15Test, TotalsOfAFullLastPageStandAboveThePageButtons) {
 TEST_F(Form15Test, SaveWritesTheReportWithTheCityOnceAndMarksTheResultsSaved) {
     Form15& t = run();
     // A segment id typed over in the table is saved as shown.
-    retype(*t.cellBox(1, colSegment), "A-2");
+    // Typed through the input method, as Chinese text is.
+    ui::TextBox& id = *t.cellBox(1, colSegment);
+    testing_support::focus(id);
+    id.selectAll();
+    QInputMethodEvent typed;
+    typed.setCommitString(QStringLiteral("甲-2"));
+    QApplication::sendEvent(&id, &typed);
+    ASSERT_EQ(id.text(), QStringLiteral("甲-2"));
     dlg().paths.push_back(savePath());
     t.保存->trigger();
     ASSERT_EQ(dlg().fileDialogs.size(), 1u);
@@ -79,7 +88,8 @@ TEST_F(Form15Test, SaveWritesTheReportWithTheCityOnceAndMarksTheResultsSaved) {
     EXPECT_EQ(t.Text22.text(), "1");
     const QStringList lines = linesOf(savePath());
     EXPECT_EQ(lines[3], "地        区: 天津市");
-    EXPECT_TRUE(lines[17].startsWith("  A-2  40.00"));
+    EXPECT_TRUE(lines[17].startsWith(QStringLiteral("  甲-2  40.00")));
+    EXPECT_TRUE(bytesOf(savePath()).contains(textfile::encodeWindowsText(QStringLiteral("  甲-2  40.00"))));
     EXPECT_EQ(lines.size(), 16 + 5 + 3);
     EXPECT_EQ(bytesOf(savePath()).count("\r\n"), 24);
     EXPECT_TRUE(dlg().messages.empty());
