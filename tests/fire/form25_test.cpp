@@ -14,7 +14,6 @@ using testing_support::click;
 using testing_support::focus;
 using testing_support::pick;
 using testing_support::pressEnter;
-using testing_support::pressEsc;
 using testing_support::processEvents;
 using testing_support::retype;
 
@@ -468,16 +467,8 @@ TEST_F(Form25Test, HiddenOptionsSwitchTheSimpleDecontaminationVolume) {
 }
 
 TEST_F(Form25Test, BackButtonEscAndCloseBoxReturnToTheMainWindow) {
-    for (int way = 0; way < 3; ++way) {
-        SCOPED_TRACE(way);
-        form25& f = calculated();
-        if (way == 0) click(f.Command2);
-        if (way == 1) pressEsc(f.Text2);
-        if (way == 2) f.close();
-        processEvents();
-        EXPECT_TRUE(mainWindow().isVisible());
-        EXPECT_EQ(forms::find<form25>(), nullptr) << "unloaded";
-    }
+    expectEveryWayBackReturns<form25>([this]() -> form25& { return calculated(); }, &form25::Command2,
+                                      &form25::Text2);
     form25& f = open();
     EXPECT_EQ(f.Text2.text(), "") << "the next opening starts from the load defaults";
     EXPECT_EQ(f.Text9.text(), "");

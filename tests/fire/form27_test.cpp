@@ -12,7 +12,6 @@ namespace {
 using testing_support::click;
 using testing_support::pick;
 using testing_support::pressEnter;
-using testing_support::pressEsc;
 using testing_support::processEvents;
 using testing_support::retype;
 
@@ -177,7 +176,9 @@ TEST_F(Form27Test, RefusesWhatItCannotCalculateWith) {
         EXPECT_EQ(dlg().messages[0].style, vb::OKOnly);
         EXPECT_TRUE(focusedWithTextSelected(f.*c.focused));
         EXPECT_EQ(results(f), before) << "nothing written from a refused input";
-        if (c.headMode) EXPECT_EQ(f.Text6.text(), "31") << "never a bore of 0";
+        if (c.headMode) {
+            EXPECT_EQ(f.Text6.text(), "31") << "never a bore of 0";
+        }
         dlg().messages.clear();
         f.Command2.press();
         processEvents();
@@ -199,17 +200,13 @@ TEST_F(Form27Test, TheOtherModesInputIsNotExamined) {
 }
 
 TEST_F(Form27Test, BackButtonEscAndCloseBoxReturnToTheMainWindow) {
-    for (int way = 0; way < 3; ++way) {
-        SCOPED_TRACE(way);
-        Form27& f = open();
-        retype(f.Text1, "7");
-        if (way == 0) click(f.Command2);
-        if (way == 1) pressEsc(f.Text1);
-        if (way == 2) f.close();
-        processEvents();
-        EXPECT_TRUE(mainWindow().isVisible());
-        EXPECT_EQ(forms::find<Form27>(), nullptr) << "unloaded";
-    }
+    expectEveryWayBackReturns<Form27>(
+        [this]() -> Form27& {
+            Form27& f = open();
+            retype(f.Text1, "7");
+            return f;
+        },
+        &Form27::Command2, &Form27::Text1);
     EXPECT_EQ(open().Text1.text(), "5") << "the next opening starts from the load defaults";
 }
 

@@ -11,7 +11,6 @@ namespace {
 using testing_support::click;
 using testing_support::pick;
 using testing_support::pressEnter;
-using testing_support::pressEsc;
 using testing_support::processEvents;
 using testing_support::retype;
 
@@ -111,17 +110,13 @@ TEST_F(Form28Test, RefusesAFlowItCannotCalculateWith) {
 }
 
 TEST_F(Form28Test, BackButtonEscAndCloseBoxReturnToTheMainWindow) {
-    for (int way = 0; way < 3; ++way) {
-        SCOPED_TRACE(way);
-        Form28& f = open();
-        pick(f.Combo2, "DN50");
-        if (way == 0) click(f.Command2);
-        if (way == 1) pressEsc(f.Text1);
-        if (way == 2) f.close();
-        processEvents();
-        EXPECT_TRUE(mainWindow().isVisible());
-        EXPECT_EQ(forms::find<Form28>(), nullptr) << "unloaded";
-    }
+    expectEveryWayBackReturns<Form28>(
+        [this]() -> Form28& {
+            Form28& f = open();
+            pick(f.Combo2, "DN50");
+            return f;
+        },
+        &Form28::Command2, &Form28::Text1);
     EXPECT_EQ(open().Combo2.text(), "DN100");
 }
 

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 #include "app/form0.h"
@@ -46,6 +48,23 @@ class ShelterPipeWindowTest : public testing_support::WindowTest {
         testing_support::ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
         item->trigger();
         return testing_support::dialogsScript().startedPrograms;
+    }
+
+    // Leaves the opened window by its back button, by Esc in one of its boxes and by its close box:
+    // each way unloads it and shows the main window again.
+    template <class T>
+    void expectEveryWayBackReturns(const std::function<T&()>& open, ui::CommandButton T::*back,
+                                   ui::TextBox T::*escBox) {
+        for (int way = 0; way < 3; ++way) {
+            SCOPED_TRACE(way);
+            T& f = open();
+            if (way == 0) testing_support::click(f.*back);
+            if (way == 1) testing_support::pressEsc(f.*escBox);
+            if (way == 2) f.close();
+            testing_support::processEvents();
+            EXPECT_TRUE(mainWindow().isVisible());
+            EXPECT_EQ(forms::find<T>(), nullptr) << "unloaded";
+        }
     }
 
     QStringList prompts() const {
