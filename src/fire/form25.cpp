@@ -239,8 +239,10 @@ void form25::Command1_Click() {
     if (!share) return;
     std::optional<double> simpleVolume = 0.0;
     if (Combo11.isEnabled() && !(simpleVolume = in.read(Combo11, QStringLiteral("简易洗消水量")))) return;
-    const auto flushingQuota = in.read(Combo13, QStringLiteral("染毒冲洗水定额"));
-    if (!flushingQuota) return;
+    // While the flushing volume is entered directly the area is 0 and its quota list is disabled:
+    // what the list holds then takes no part.
+    std::optional<double> flushingQuota = 0.0;
+    if (Combo13.isEnabled() && !(flushingQuota = in.read(Combo13, QStringLiteral("染毒冲洗水定额")))) return;
     std::optional<double> directFlushing = 0.0;
     if (Check1.value() == 1 && !(directFlushing = in.read(Text1, QStringLiteral("冲洗水量")))) return;
     const auto pumpFlow = in.read(Text12, QStringLiteral("潜污泵流量"));

@@ -306,13 +306,22 @@ TEST_F(Form25Test, RefusesWhatItCannotCalculateWith) {
     }
 }
 
-TEST_F(Form25Test, ADirectFlushingVolumeIsReadOnlyWhileTicked) {
+TEST_F(Form25Test, OnlyTheFlushingInputInUseIsRead) {
     form25& f = open();
     f.Text1.setText("abc");
     retype(f.Text2, "100");
     click(f.Command1);
     EXPECT_TRUE(dlg().messages.empty());
     EXPECT_EQ(f.Text4.text(), "800.00");
+
+    // A flushing quota left unusable before the volume is entered directly: the list is disabled
+    // and could not take the focus back, so it is not read.
+    retypeList(f.Combo13, "abc");
+    click(f.Check1);
+    retype(f.Text1, "10");
+    click(f.Command1);
+    EXPECT_TRUE(dlg().messages.empty()) << prompts().join('|').toStdString();
+    EXPECT_EQ(f.Text4.text(), "10,800.00");
 }
 
 const QString kExampleSentence = QStringLiteral(
