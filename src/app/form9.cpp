@@ -40,7 +40,7 @@ void Form9::Form_Resize() {
     Text1.setGeometry(client()->rect());
 }
 
-void Form9::保存_Click() {
+dialogs::FileDialogOptions Form9::saveDialogOptions() {
     dialogs::FileDialogOptions o;
     o.title = QStringLiteral("保存");
     o.initialFolder = textfile::programFolder();
@@ -48,7 +48,11 @@ void Form9::保存_Click() {
     o.filter = QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat");
     o.filterIndex = 1;
     o.overwritePrompt = true;
-    const auto path = dialogs::saveFileDialog(o);
+    return o;
+}
+
+void Form9::保存_Click() {
+    const auto path = dialogs::saveFileDialog(saveDialogOptions());
     if (!path) return;
     const auto result = textfile::writeWindowsText(*path, Text1.text() + QStringLiteral("\r\n"));
     if (!result.ok)

@@ -1,6 +1,7 @@
 #pragma once
 // The text viewer: shows a block of text handed in by a calculator and saves it to a file.
 
+#include "platform/dialogs.h"
 #include "platform/form.h"
 
 namespace app {
@@ -16,6 +17,9 @@ class Form9 : public ui::Form {
     void 保存_Click();
     void 退出_Click();
     void 返回_Click();
+
+    // The Save As dialog of "保存".
+    static dialogs::FileDialogOptions saveDialogOptions();
 
     // The caption the load gives the viewer; each use starts again from it.
     const QString& baseCaption() const { return baseCaption_; }

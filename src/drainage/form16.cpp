@@ -26,7 +26,10 @@ QString concentratedFlowText(double flow) {
 
 form16::form16() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内排水管道水力计算"), 6300, 4860) {
     Option2.setToolTip(QStringLiteral("双击本项输入数据"));
-    for (ui::ComboBox* shown : {&Combo4, &Combo5}) shown->lineEdit()->setReadOnly(true);
+    for (ui::ComboBox* shown : {&Combo4, &Combo5}) {
+        shown->lineEdit()->setReadOnly(true);
+        shown->setDisplayOnly(true);
+    }
 
     Combo1.Click = [this] { Combo1_Click(); };
     Combo2.Click = [this] { Combo2_Click(); };

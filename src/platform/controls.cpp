@@ -1,10 +1,13 @@
 #include "platform/controls.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
+#include <QStyleOptionMenuItem>
 
 #include "platform/form.h"
 #include "platform/twips.h"
@@ -146,6 +149,11 @@ TextBox::TextBox(QWidget* parent, const QString& name, int left, int top, int wi
     place(this, left, top, width, height);
     QLineEdit::setText(text);
     connect(this, &QLineEdit::textChanged, this, [this] { runIf(Change); });
+}
+
+void TextBox::setText(const QString& t) {
+    QLineEdit::setText(t);
+    setCursorPosition(0);
 }
 
 void TextBox::selectAllOnFocus() {
@@ -365,6 +373,8 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, int l
     setMaxVisibleItems(16);
     place(this, left, top, width, height);
     connect(this, &QComboBox::activated, this, [this] { runIf(Click); });
+    // The closed list keeps its designed width; its whole current text is always at hand.
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) { setToolTip(t); });
     if (isEditable()) {
         // What the user types stays as typed: no completion from the items, no item added on Enter.
         setCompleter(nullptr);
@@ -395,7 +405,92 @@ void ComboBox::clear() {
 
 void ComboBox::setListIndex(int index) {
     QComboBox::setCurrentIndex(index);
+    if (QLineEdit* edit = lineEdit()) edit->setCursorPosition(0);
     runIf(Click);
+}
+
+void ComboBox::setDisplayOnly(bool on) {
+    displayOnly_ = on;
+    setFocusPolicy(on ? Qt::NoFocus : Qt::StrongFocus);
+    if (QLineEdit* edit = lineEdit()) edit->setVisible(!on);
+    update();
+}
+
+namespace {
+QStyleOptionFrame displayPanel(const ComboBox& list) {
+    QStyleOptionFrame panel;
+    panel.initFrom(&list);
+    panel.rect = list.rect();
+    panel.lineWidth = list.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &list);
+    panel.midLineWidth = 0;
+    panel.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
+    return panel;
+}
+// The gap a text box leaves between its frame and its text.
+constexpr int kTextMargin = 2;
+}  // namespace
+
+QRect ComboBox::textRect() const {
+    if (displayOnly_) {
+        const QStyleOptionFrame panel = displayPanel(*this);
+        return style()
+            ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+            .adjusted(kTextMargin, 0, -kTextMargin, 0);
+    }
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+}
+
+int ComboBox::popupWidthNeeded() const {
+    // Each item of the open list is drawn as a menu item: its text plus the style's check column and
+    // margins.
+    QAbstractItemView* v = view();
+    const QFontMetrics fm(v->font());
+    int widest = 0;
+    for (int i = 0; i < count(); ++i) {
+        QStyleOptionMenuItem item;
+        item.initFrom(v);
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        item.checkType = QStyleOptionMenuItem::NonExclusive;
+        item.text = itemText(i);
+        item.font = v->font();
+        const QSize text(fm.horizontalAdvance(item.text), fm.height());
+        widest = std::max(widest, style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, this).width());
+    }
+    int width = widest + 2 * v->frameWidth();
+    if (count() > maxVisibleItems()) width += v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
+    return width;
+}
+
+void ComboBox::showPopup() {
+    if (displayOnly_) return;
+    view()->setMinimumWidth(popupWidthNeeded());
+    QComboBox::showPopup();
+}
+
+void ComboBox::paintEvent(QPaintEvent* e) {
+    if (!displayOnly_) return QComboBox::paintEvent(e);
+    QPainter p(this);
+    const QStyleOptionFrame panel = displayPanel(*this);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    p.drawText(textRect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+}
+
+void ComboBox::mousePressEvent(QMouseEvent* e) {
+    if (displayOnly_) return e->ignore();
+    QComboBox::mousePressEvent(e);
+}
+
+void ComboBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (displayOnly_) return e->ignore();
+    QComboBox::mouseReleaseEvent(e);
+}
+
+void ComboBox::wheelEvent(QWheelEvent* e) {
+    if (displayOnly_) return e->ignore();
+    QComboBox::wheelEvent(e);
 }
 
 QString ComboBox::text() const {
@@ -406,6 +501,7 @@ bool ComboBox::setText(const QString& t) {
     if (isEditable()) {
         if (currentText() == t) return true;
         setEditText(t);
+        lineEdit()->setCursorPosition(0);
         runIf(Change);
         return true;
     }
@@ -417,6 +513,7 @@ bool ComboBox::setText(const QString& t) {
 
 void ComboBox::userPick(int index) {
     QComboBox::setCurrentIndex(index);
+    if (QLineEdit* edit = lineEdit()) edit->setCursorPosition(0);
     runIf(Click);
 }
 
@@ -426,6 +523,7 @@ void ComboBox::focusInEvent(QFocusEvent* e) {
 }
 
 void ComboBox::keyPressEvent(QKeyEvent* e) {
+    if (displayOnly_) return e->ignore();
     if (KeyPress && !windowTakesKey(this, e)) {
         int k = keyAsciiOf(e);
         if (k != 0) {

@@ -67,6 +67,8 @@ class TextBox : public QLineEdit {
 
     bool locked() const { return isReadOnly(); }
     void setLocked(bool on) { setReadOnly(on); }
+    // A text written by code shows its beginning, however long it is (the cursor goes to the start).
+    void setText(const QString& t);
     // Convenience for the two most common behaviours.
     void selectAllOnFocus();
     void numericOnly();
@@ -182,9 +184,29 @@ class ComboBox : public QComboBox {
     void userPick(int index);
     bool pickOnly() const { return !isEditable(); }
 
+    // A list that only shows the value that other picks select: drawn as a read-only box, without an
+    // arrow, and it takes no clicks, keys or focus. Its items and positions work as before.
+    void setDisplayOnly(bool on);
+    bool displayOnly() const { return displayOnly_; }
+    // Where the closed list draws its current text.
+    QRect textRect() const;
+    // The width the open list needs to show every item whole.
+    int popupWidthNeeded() const;
+
+    // The open list is as wide as its longest item (the closed list keeps its designed width and shows
+    // its whole current text as its tooltip).
+    void showPopup() override;
+
   protected:
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
+
+  private:
+    bool displayOnly_ = false;
 };
 
 class ListBox : public QListWidget {

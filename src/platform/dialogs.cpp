@@ -92,25 +92,11 @@ class QtService final : public Service {
     }
 
     std::optional<QString> saveFileDialog(const FileDialogOptions& o) override {
-        QFileDialog dlg(QApplication::activeWindow(), o.title, o.initialFolder);
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setNameFilters(qtFilters(o.filter));
-        selectFilter(dlg, o);
-        if (!o.fileName.isEmpty()) dlg.selectFile(o.fileName);
-        dlg.setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-        return dlg.selectedFiles().first();
+        return run(*makeFileDialog(o, true, QApplication::activeWindow()));
     }
 
     std::optional<QString> openFileDialog(const FileDialogOptions& o) override {
-        QFileDialog dlg(QApplication::activeWindow(), o.title, o.initialFolder);
-        dlg.setAcceptMode(QFileDialog::AcceptOpen);
-        dlg.setFileMode(QFileDialog::ExistingFile);
-        dlg.setNameFilters(qtFilters(o.filter));
-        selectFilter(dlg, o);
-        if (!o.fileName.isEmpty()) dlg.selectFile(o.fileName);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
-        return dlg.selectedFiles().first();
+        return run(*makeFileDialog(o, false, QApplication::activeWindow()));
     }
 
     bool startProgram(const QString& executable, const QStringList& arguments) override {
@@ -123,9 +109,9 @@ class QtService final : public Service {
     }
 
   private:
-    static void selectFilter(QFileDialog& dlg, const FileDialogOptions& o) {
-        const QStringList f = qtFilters(o.filter);
-        if (o.filterIndex >= 1 && o.filterIndex <= f.size()) dlg.selectNameFilter(f[o.filterIndex - 1]);
+    static std::optional<QString> run(QFileDialog& dlg) {
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+        return dlg.selectedFiles().first();
     }
 };
 
@@ -135,6 +121,31 @@ std::unique_ptr<Service>& current() {
 }
 
 }  // namespace
+
+std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogOptions& o, bool save, QWidget* parent) {
+    auto dlg = std::make_unique<QFileDialog>(parent, o.title, o.initialFolder);
+    dlg->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (save)
+        dlg->setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt);
+    else
+        dlg->setFileMode(QFileDialog::ExistingFile);
+    const QStringList filters = qtFilters(o.filter);
+    dlg->setNameFilters(filters);
+    if (o.filterIndex >= 1 && o.filterIndex <= filters.size())
+        dlg->selectNameFilter(filters[o.filterIndex - 1]);
+    if (!o.fileName.isEmpty()) dlg->selectFile(o.fileName);
+    return dlg;
+}
+
+int defaultAnswer(int style) {
+    // The buttons of each style, in order; the default button is the first unless the style says otherwise.
+    static const int table[6][3] = {{vb::OK, vb::OK, vb::OK},           {vb::OK, vb::Cancel, vb::Cancel},
+                                    {vb::Abort, vb::Retry, vb::Ignore}, {vb::Yes, vb::No, vb::Cancel},
+                                    {vb::Yes, vb::No, vb::No},          {vb::Retry, vb::Cancel, vb::Cancel}};
+    const int buttons = style & 0x7;
+    const int def = (style & 0x300) >> 8;
+    return table[buttons < 6 ? buttons : 0][def < 3 ? def : 0];
+}
 
 Service& service() {
     return *current();

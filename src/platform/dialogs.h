@@ -27,6 +27,9 @@ enum MsgStyle : int {
 enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 }  // namespace vb
 
+class QFileDialog;
+class QWidget;
+
 namespace dialogs {
 
 inline const QString kAppTitle = QStringLiteral("Kelvora");
@@ -58,6 +61,12 @@ class Service {
 Service& service();
 // Installs a service (ownership taken); nullptr restores the Qt service.
 void install(std::unique_ptr<Service> replacement);
+
+// The answer of a message box's default button (Enter), by its style.
+int defaultAnswer(int style);
+
+// The Qt dialog that the service shows for a file dialog (developer tools render it as users see it).
+std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogOptions& options, bool save, QWidget* parent);
 
 // Shortcuts used by the windows.
 int msgBox(const QString& prompt, int style = vb::OKOnly, const QString& title = kAppTitle);

@@ -31,6 +31,12 @@ bool hasFactory(const QString& name) {
     return factories().count(name) != 0;
 }
 
+QStringList registeredNames() {
+    QStringList names;
+    for (const auto& [name, factory] : factories()) names << name;
+    return names;
+}
+
 ui::Form* find(const QString& name) {
     const auto it = instances().find(name);
     return it == instances().end() ? nullptr : it->second;

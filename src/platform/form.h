@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -136,6 +137,8 @@ using Factory = std::function<ui::Form*()>;
 // of the program only knows by name).
 void registerFactory(const QString& name, Factory factory);
 bool hasFactory(const QString& name);
+// The names of every registered window, sorted.
+QStringList registeredNames();
 
 // The loaded window of this name, or nullptr.
 ui::Form* find(const QString& name);

@@ -59,10 +59,7 @@ form18::form18() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内�
     Option1.setChecked(true);
     Option2.setToolTip(QStringLiteral("双击本项输入数据"));
     // The factor and α lists only show the values the picks select.
-    for (ui::ComboBox* display : {&Combo5, &Combo8}) {
-        display->setAttribute(Qt::WA_TransparentForMouseEvents);
-        display->setFocusPolicy(Qt::NoFocus);
-    }
+    for (ui::ComboBox* display : {&Combo5, &Combo8}) display->setDisplayOnly(true);
     for (ui::TextBox* box : {&Text1, &Text2, &Text7}) {
         box->selectAllOnFocus();
         box->numericOnly();

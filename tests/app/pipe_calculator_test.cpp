@@ -144,6 +144,8 @@ TEST_F(PipeCalculator, WorkedExampleInTonnesPerHour) {
     QTest::keyClicks(&f.Text3, "10");
     calculate();
     EXPECT_EQ(f.Text1.text(), "2.77777777777778");
+    // the long result shows its beginning, not "…777777778"
+    EXPECT_EQ(f.Text1.cursorPosition(), 0);
     EXPECT_EQ(f.Text6.text(), "14.075599");
     EXPECT_EQ(f.Text4.text(), "14.913");
     EXPECT_EQ(f.Text5.text(), "140.75599");

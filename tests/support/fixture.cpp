@@ -9,18 +9,11 @@ namespace testing_support {
 namespace {
 ScriptedDialogs* g_script = nullptr;
 
-int defaultAnswer(int style) {
-    const int def = (style & 0x300) >> 8;
-    static const int table[6][3] = {{vb::OK, vb::OK, vb::OK},           {vb::OK, vb::Cancel, vb::Cancel},
-                                    {vb::Abort, vb::Retry, vb::Ignore}, {vb::Yes, vb::No, vb::Cancel},
-                                    {vb::Yes, vb::No, vb::No},          {vb::Retry, vb::Cancel, vb::Cancel}};
-    return table[style & 0x7][def < 3 ? def : 0];
-}
 }  // namespace
 
 int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title) {
     messages.push_back({prompt, style, title});
-    if (answers.empty()) return defaultAnswer(style);
+    if (answers.empty()) return dialogs::defaultAnswer(style);
     const int a = answers.front();
     answers.pop_front();
     return a;

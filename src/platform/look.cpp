@@ -1,0 +1,48 @@
+#include "platform/look.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace ui {
+namespace {
+
+// A frame is a 1 px line whose top runs 6 px below the frame's top; its caption sits on that line,
+// raised so that its glyphs stay above the first row of controls (placed from 14 px down in the designs).
+const char* const kStyleSheet =
+    "QGroupBox { border: 1px solid #a0a0a0; border-radius: 0px; margin-top: 6px; padding: 0px; }"
+    "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; top: -3px;"
+    " padding: 0px 2px; }";
+
+}  // namespace
+
+bool applyLook(QApplication& app) {
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QFont font(QString::fromLatin1(kDefaultFontFamily));
+    font.setPointSizeF(kDefaultPointSize);
+    QApplication::setFont(font);
+    app.setStyleSheet(QString::fromLatin1(kStyleSheet));
+    // Dates and names in Qt's dialogs as a Chinese desktop shows them; the windows' own numbers do not
+    // depend on the locale.
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+
+    // Qt's own texts (file dialog, the text boxes' context menu, stock buttons) in Chinese, from the
+    // translations Qt ships; there is one translator for the whole program.
+    static QTranslator* translator = nullptr;
+    if (!translator) {
+        translator = new QTranslator(&app);
+        const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!translator->load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                              QStringLiteral("_"), folder)) {
+            delete translator;
+            translator = nullptr;
+            return false;
+        }
+        QApplication::installTranslator(translator);
+    }
+    return true;
+}
+
+}  // namespace ui

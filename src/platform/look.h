@@ -1,0 +1,18 @@
+#pragma once
+// The application's look, set in one place for both programs and for the tests, so that a test sees
+// what a user sees: style, font, style sheet and Qt's own Chinese texts for its stock dialogs and menus.
+
+class QApplication;
+
+namespace ui {
+
+// Sets the style, the default font, the style sheet (frame captions on the frame line, the controls of
+// the first row clear of it) and installs Qt's zh_CN translations. Returns false when the translations
+// could not be loaded (the program still runs, with Qt's stock texts in English).
+bool applyLook(QApplication& app);
+
+// The family and point size of the default font.
+inline constexpr const char* kDefaultFontFamily = "Noto Sans CJK SC";
+inline constexpr double kDefaultPointSize = 9;
+
+}  // namespace ui

@@ -1,0 +1,126 @@
+// The application's look as the tests and the users get it: Chinese stock texts, frame captions on the
+// frame line, values written by code shown from their beginning, lists that show their items whole.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QStyleOptionGroupBox>
+#include <QTest>
+
+#include "fixture.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/twips.h"
+
+namespace {
+using namespace testing_support;
+
+class Look : public WindowTest {};
+
+TEST_F(Look, QtStockTextsAreChinese) {
+    const struct {
+        const char* context;
+        const char* source;
+    } stock[] = {
+        {"QLineEdit", "&Undo"},      {"QLineEdit", "&Copy"},       {"QLineEdit", "&Paste"},
+        {"QLineEdit", "Select All"}, {"QFileDialog", "Look in:"},  {"QFileDialog", "File &name:"},
+        {"QPlatformTheme", "Save"},  {"QPlatformTheme", "Cancel"},
+    };
+    for (const auto& s : stock) {
+        const QString shown = QCoreApplication::translate(s.context, s.source);
+        EXPECT_NE(shown, QString::fromLatin1(s.source)) << s.context << " " << s.source;
+        bool chinese = false;
+        for (QChar c : shown) chinese = chinese || (c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff);
+        EXPECT_TRUE(chinese) << shown.toStdString();
+    }
+}
+
+// A frame as the designs place it: its caption sits on its top line, and a first row of controls
+// 210 twips below the frame's top stays clear of both.
+TEST_F(Look, FrameCaptionSitsOnTheLineAboveTheFirstRow) {
+    ui::Form form("FrameProbe", "FrameProbe", 3000, 2000);
+    ui::Frame frame(form.client(), "Frame1", 45, 45, 2800, 1500, QStringLiteral("设计参数"));
+    ui::Label label(&frame, "Label1", 120, 210, 1500, 240, QStringLiteral("建筑物类型"));
+    form.show();
+    QStyleOptionGroupBox opt;
+    opt.initFrom(&frame);
+    opt.text = frame.title();
+    opt.lineWidth = 1;
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect line =
+        frame.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, &frame);
+    const QRect caption =
+        frame.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &frame);
+    // The line runs through the caption's glyphs, not below them.
+    const QFontMetrics fm(frame.font());
+    const QRect ink =
+        fm.tightBoundingRect(frame.title()).translated(caption.left(), caption.top() + fm.ascent());
+    EXPECT_GT(line.top(), ink.top());
+    EXPECT_LT(line.top(), ink.bottom());
+    // The first row lies below the line and below the caption.
+    EXPECT_GT(label.geometry().top(), line.top());
+    EXPECT_GT(label.geometry().top(), ink.bottom());
+}
+
+TEST_F(Look, TextWrittenByCodeShowsItsBeginning) {
+    ui::Form form("TextProbe", "TextProbe", 3000, 2000);
+    ui::TextBox box(form.client(), "Text1", 100, 100, 600, 300);
+    ui::ComboBox list(form.client(), "Combo1", ui::ComboStyle::DropdownCombo, 100, 600, 900);
+    list.addItem(QStringLiteral("2.77777777777777777777777778"));
+    form.show();
+    box.setText(QStringLiteral("2.77777777777777777777777778"));
+    EXPECT_EQ(box.cursorPosition(), 0);
+    list.setText(QStringLiteral("3.14159265358979323846264338"));
+    EXPECT_EQ(list.lineEdit()->cursorPosition(), 0);
+    list.setListIndex(0);
+    EXPECT_EQ(list.lineEdit()->cursorPosition(), 0);
+    // what the user types stays where it is typed
+    focus(box);
+    box.setCursorPosition(box.text().size());
+    QTest::keyClicks(&box, "9");
+    EXPECT_EQ(box.cursorPosition(), box.text().size());
+}
+
+TEST_F(Look, OpenListShowsEveryItemWholeAndClosedListItsTextAsTooltip) {
+    ui::Form form("ListProbe", "ListProbe", 3000, 2000);
+    ui::ComboBox list(form.client(), "Combo1", ui::ComboStyle::DropdownList, 100, 100, 900);
+    const QString longest = QStringLiteral("PP-R冷水管PN1.25MPa（长名称）");
+    for (const QString& item : {QStringLiteral("PVC"), longest, QStringLiteral("钢管")}) list.addItem(item);
+    form.show();
+    list.setListIndex(1);
+    EXPECT_EQ(list.toolTip(), longest);
+    list.userPick(2);
+    EXPECT_EQ(list.toolTip(), QStringLiteral("钢管"));
+    // the closed list keeps its designed width
+    EXPECT_EQ(list.width(), twips::toPx(900));
+    list.showPopup();
+    QAbstractItemView* view = list.view();
+    ASSERT_TRUE(view->isVisible());
+    const QFontMetrics fm(view->font());
+    EXPECT_GE(view->viewport()->width(), fm.horizontalAdvance(longest));
+    EXPECT_GE(view->width(), list.popupWidthNeeded());
+    list.hidePopup();
+}
+
+TEST_F(Look, DisplayOnlyListIsAReadOnlyBox) {
+    ui::Form form("DisplayProbe", "DisplayProbe", 3000, 2000);
+    ui::ComboBox shown(form.client(), "Combo5", ui::ComboStyle::DropdownList, 100, 100, 1000);
+    ui::ComboBox normal(form.client(), "Combo6", ui::ComboStyle::DropdownList, 100, 600, 1000);
+    for (const char* s : {"1.0", "0.9"}) {
+        shown.addItem(s);
+        normal.addItem(s);
+    }
+    shown.setDisplayOnly(true);
+    form.show();
+    shown.setListIndex(1);
+    EXPECT_EQ(shown.text(), "0.9");
+    // no arrow: the text may use the whole box, unlike a drop-down's
+    EXPECT_GT(shown.textRect().width(), normal.textRect().width());
+    EXPECT_EQ(shown.focusPolicy(), Qt::NoFocus);
+    click(shown);
+    EXPECT_FALSE(shown.view()->isVisible());
+    shown.showPopup();
+    EXPECT_FALSE(shown.view()->isVisible());
+    QTest::keyClick(&shown, Qt::Key_Down);
+    EXPECT_EQ(shown.listIndex(), 1);
+}
+
+}  // namespace
