@@ -442,22 +442,29 @@ QRect ComboBox::textRect() const {
     return style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
 }
 
-int ComboBox::popupWidthNeeded() const {
-    // Each item of the open list is drawn as a menu item: its text plus the style's check column and
-    // margins.
+int ComboBox::itemWidthNeeded(int index) const {
+    // An item of the open list is drawn as a menu item: its text plus the style's check column and margins.
     QAbstractItemView* v = view();
     const QFontMetrics fm(v->font());
+    QStyleOptionMenuItem item;
+    item.initFrom(v);
+    item.menuItemType = QStyleOptionMenuItem::Normal;
+    item.checkType = QStyleOptionMenuItem::NonExclusive;
+    item.text = itemText(index);
+    item.font = v->font();
+    // The style's margins around the text, measured on a text wide enough to pass any minimum width the
+    // style gives menu items.
+    constexpr int kProbe = 1000;
+    const int margins =
+        style()->sizeFromContents(QStyle::CT_MenuItem, &item, QSize(kProbe, fm.height()), this).width() -
+        kProbe;
+    return fm.horizontalAdvance(item.text) + margins;
+}
+
+int ComboBox::popupWidthNeeded() const {
+    QAbstractItemView* v = view();
     int widest = 0;
-    for (int i = 0; i < count(); ++i) {
-        QStyleOptionMenuItem item;
-        item.initFrom(v);
-        item.menuItemType = QStyleOptionMenuItem::Normal;
-        item.checkType = QStyleOptionMenuItem::NonExclusive;
-        item.text = itemText(i);
-        item.font = v->font();
-        const QSize text(fm.horizontalAdvance(item.text), fm.height());
-        widest = std::max(widest, style()->sizeFromContents(QStyle::CT_MenuItem, &item, text, this).width());
-    }
+    for (int i = 0; i < count(); ++i) widest = std::max(widest, itemWidthNeeded(i));
     int width = widest + 2 * v->frameWidth();
     if (count() > maxVisibleItems()) width += v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
     return width;
@@ -592,7 +599,18 @@ Frame::Frame(QWidget* parent, const QString& name, int left, int top, int width,
              const QString& caption)
     : QGroupBox(caption, parent) {
     setObjectName(name);
+    setProperty("captioned", !caption.isEmpty());
     place(this, left, top, width, height);
+}
+
+void Frame::setCaption(const QString& c) {
+    const bool was = !title().isEmpty();
+    setTitle(c);
+    if (was != !c.isEmpty()) {
+        setProperty("captioned", !c.isEmpty());
+        style()->unpolish(this);
+        style()->polish(this);
+    }
 }
 
 void Frame::mousePressEvent(QMouseEvent* e) {

@@ -190,7 +190,8 @@ class ComboBox : public QComboBox {
     bool displayOnly() const { return displayOnly_; }
     // Where the closed list draws its current text.
     QRect textRect() const;
-    // The width the open list needs to show every item whole.
+    // The width an item needs in the open list, and the width the open list needs to show every item whole.
+    int itemWidthNeeded(int index) const;
     int popupWidthNeeded() const;
 
     // The open list is as wide as its longest item (the closed list keeps its designed width and shows
@@ -234,7 +235,8 @@ class Frame : public QGroupBox {
           const QString& caption = {});
     MouseHandler MouseDown;
     QString caption() const { return title(); }
-    void setCaption(const QString& c) { setTitle(c); }
+    // A frame without a caption draws its line at its top (the style sheet asks "captioned").
+    void setCaption(const QString& c);
 
   protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -14,7 +14,9 @@ namespace {
 const char* const kStyleSheet =
     "QGroupBox { border: 1px solid #a0a0a0; border-radius: 0px; margin-top: 6px; padding: 0px; }"
     "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 6px; top: -3px;"
-    " padding: 0px 2px; }";
+    " padding: 0px 2px; }"
+    // A frame without a caption has its line at its top.
+    "QGroupBox[captioned=\"false\"] { margin-top: 0px; }";
 
 }  // namespace
 

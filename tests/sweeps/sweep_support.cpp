@@ -1,0 +1,71 @@
+#include "sweep_support.h"
+
+#include <QCoreApplication>
+
+#include "app/form0.h"
+#include "app/shell.h"
+#include "forms_v3.h"
+#include "platform/controls.h"
+
+namespace sweeps {
+
+std::vector<std::string> windowNames() {
+    edition3::registerForms();
+    std::vector<std::string> names;
+    for (const QString& name : forms::registeredNames()) names.push_back(name.toStdString());
+    return names;
+}
+
+ui::Form* openAsFromMenu(const QString& name) {
+    app::Form0& main = forms::get<app::Form0>();
+    if (name == QLatin1String(app::Form0::kName)) {
+        main.show();
+        return &main;
+    }
+    return app::openTool(name);
+}
+
+namespace {
+bool isContainer(const QWidget* w) {
+    return qobject_cast<const ui::Frame*>(w) || qobject_cast<const ui::PictureBox*>(w);
+}
+
+void collect(QWidget* parent, std::vector<QWidget*>& out) {
+    for (QObject* child : parent->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->objectName().isEmpty() || w->isWindow()) continue;
+        out.push_back(w);
+        if (isContainer(w)) collect(w, out);
+    }
+}
+}  // namespace
+
+std::vector<QWidget*> controlsOf(ui::Form& window) {
+    std::vector<QWidget*> out;
+    collect(window.client(), out);
+    return out;
+}
+
+QString pathOf(const QWidget* control) {
+    QStringList parts;
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        if (auto* form = qobject_cast<const ui::Form*>(w)) {
+            parts.prepend(form->formName());
+            break;
+        }
+        if (!w->objectName().endsWith(QLatin1String(".client"))) parts.prepend(w->objectName());
+    }
+    return parts.join('/');
+}
+
+void settle() {
+    for (int i = 0; i < 3; ++i) testing_support::processEvents();
+}
+
+std::string testName(const std::string& window) {
+    std::string out;
+    for (char c : window) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return out;
+}
+
+}  // namespace sweeps

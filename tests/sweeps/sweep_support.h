@@ -1,0 +1,35 @@
+#pragma once
+// What both sweeps share: the registered windows of Kelvora V3, loading one as the main menu loads it,
+// and the controls of a window.
+
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "fixture.h"
+#include "platform/form.h"
+
+namespace sweeps {
+
+// The name of every registered window (registers them on first use).
+std::vector<std::string> windowNames();
+
+// Loads the window as the main menu opens a tool (the main window first, then the tool shown in its
+// place); the main window itself is shown. Returns the window, or nullptr when it could not be made.
+ui::Form* openAsFromMenu(const QString& name);
+
+// The window's controls, frames and their contents included, in the order they were made. Qt's own
+// parts of a control (a list's edit field, scroll bars) are not controls.
+std::vector<QWidget*> controlsOf(ui::Form& window);
+
+// "form18/Frame2/Text3": where a control sits, for messages.
+QString pathOf(const QWidget* control);
+
+// Lets queued events run: deferred deletes, zero-time timers, posted checks.
+void settle();
+
+// A gtest name for a window name.
+std::string testName(const std::string& window);
+
+}  // namespace sweeps
