@@ -1,0 +1,70 @@
+#pragma once
+// Shared fixture of the accessory window tests: the windows are known by name, as in the program,
+// and are opened through the main window's menu as a user opens them.
+
+#include <QStringList>
+#include <QTest>
+#include <QWindow>
+
+#include "accessories/register.h"
+#include "app/form0.h"
+#include "app/form9.h"
+#include "app/register.h"
+#include "fixture.h"
+#include "platform/form.h"
+
+namespace accessories::testing {
+
+class AccessoriesWindowTest : public testing_support::WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        app::registerForms();
+        registerForms();
+    }
+
+    app::Form0& mainWindow() { return forms::get<app::Form0>(); }
+
+    // Chooses a main-menu item and returns the tool window it opened.
+    template <class T>
+    T& openFromMenu(ui::MenuItem* item) {
+        mainWindow().show();
+        item->trigger();
+        T* tool = forms::find<T>();
+        if (!tool) {
+            ADD_FAILURE() << "the menu item opened no " << T::kName;
+            return forms::get<T>();
+        }
+        return *tool;
+    }
+
+    QStringList prompts() const {
+        QStringList out;
+        for (const auto& m : testing_support::dialogsScript().messages) out << m.prompt;
+        return out;
+    }
+
+    QString viewerText() { return forms::get<app::Form9>().Text1.text(); }
+};
+
+// A double-click as the desktop delivers it to a control: press, release, press, double-click,
+// release (the widget form of QTest::mouseDClick sends the double-click event alone).
+inline void desktopDoubleClick(QWidget& w) {
+    QWidget* top = w.window();
+    if (!top->isVisible()) top->show();
+    QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, w.mapTo(top, w.rect().center()));
+}
+
+inline QStringList itemsOf(const ui::ComboBox& list) {
+    QStringList out;
+    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
+    return out;
+}
+
+inline QStringList itemsOf(const ui::ListBox& list) {
+    QStringList out;
+    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
+    return out;
+}
+
+}  // namespace accessories::testing
