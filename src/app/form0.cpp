@@ -1,6 +1,7 @@
 #include "app/form0.h"
 
 #include <QKeySequence>
+#include <cmath>
 
 #include "app/caidan.h"
 #include "app/form9.h"
@@ -10,6 +11,7 @@
 #include "app/pipe_materials.h"
 #include "app/shell.h"
 #include "platform/dialogs.h"
+#include "platform/input_check.h"
 #include "platform/numtext.h"
 
 namespace app {
@@ -28,17 +30,14 @@ const PipeMaterial* materialNamed(const QString& name) {
 Form0::Form0()
     : ui::Form(kName, QStringLiteral("给水管道水力计算"), 7035, 4080,
                {ui::Border::FixedSingle, true, false, true, true}) {
+    // Whenever the last visible window goes, this one comes back.
+    forms::setMainWindow(kName);
     const QColor blue(0, 0, 255);
     for (QWidget* w : std::initializer_list<QWidget*>{&Frame4, &Frame5, &Label2, &Label24, &Label3, &Label7})
         ui::setForeColor(w, blue);
     Label2.setWordWrap(true);
     for (ui::Label* l : {&Label24, &Label3, &Label7}) ui::setFont(l, QStringLiteral("Times New Roman"), 9);
-    const QStringList contact = contactPanelLines();
-    ui::Label* contactLabels[] = {&Label4, &Label5, &Label6};
-    for (int i = 0; i < 3; ++i) {
-        contactLabels[i]->setText(contact[i]);
-        ui::setFont(contactLabels[i], QStringLiteral("宋体"), 9);
-    }
+    showContactLines(Label4, Label5, Label6);
     Label16.setTextFormat(Qt::RichText);
     Text7.setEnabled(false);
     Text8.setVisible(false);
@@ -195,9 +194,8 @@ void Form0::Command3_Click() {
     Combo2.setListIndex(0);
 }
 
-void Form0::refuse(ui::TextBox& box, const QString& prompt) {
-    dialogs::msgBox(prompt, vb::OKOnly | vb::Critical, kCheckTitle);
-    box.setFocus();
+void Form0::refuse(QWidget& box, const QString& prompt) {
+    ui::refuseInput(box, prompt, kCheckTitle, vb::OKOnly | vb::Critical);
 }
 
 void Form0::Command1_Click() {
@@ -205,34 +203,49 @@ void Form0::Command1_Click() {
     const bool litrePerSecond = num::parseNumber(Text10.text()).value_or(0) == 1;
     ui::TextBox& input = litrePerSecond ? Text1 : Text2;
     const QString missingFlow = QStringLiteral("请输入流量！");
-    if (input.text().isEmpty()) return refuse(input, missingFlow);
     // Text that is not a non-negative number is refused before anything is written from it.
     const auto flow = num::parseNumber(input.text());
-    if (!flow || *flow < 0) return refuse(input, missingFlow);
+    if (!flow || !ui::numberAllowed(*flow, ui::NumberRule::nonNegative)) return refuse(input, missingFlow);
     const auto c = num::parseNumber(Text9.text());
-    if (!c || *c <= 0) return refuse(Text9, QStringLiteral("请输入正确的海澄-威廉系数C！"));
+    if (!c || !ui::numberAllowed(*c, ui::NumberRule::positive))
+        return refuse(Text9, QStringLiteral("请输入正确的海澄-威廉系数C！"));
     std::optional<double> length;
     if (!Text3.text().isEmpty()) {
         length = num::parseNumber(Text3.text());
-        if (!length || *length < 0) return refuse(Text3, QStringLiteral("请输入正确的管段长度！"));
+        if (!length || !ui::numberAllowed(*length, ui::NumberRule::nonNegative))
+            return refuse(Text3, QStringLiteral("请输入正确的管段长度！"));
     }
+    // The factor comes from the temperature list kept below the visible area, which takes typing.
     const auto k = num::parseNumber(Text7.text());
+    if (!k || !ui::numberAllowed(*k, ui::NumberRule::positive))
+        return refuse(Combo5, QStringLiteral("请输入正确的温度修正系数！"));
     const auto dj = num::parseNumber(Combo3.text());
-    if (!k || !dj || *dj <= 0) return;  // the lists always hold numbers; nothing to compute without a size
+    if (!dj || *dj <= 0) return;  // the lists always hold numbers; nothing to compute without a size
 
-    if (litrePerSecond)
-        Text2.setText(num::fullPrecision(*flow * 3.6));
-    else
-        Text1.setText(num::fullPrecision(*flow / 3.6));
-    const double q = num::parseNumber(Text2.text()).value_or(0);
-
-    Text6.setText(num::formatPicture(hazenWilliamsUnitLoss(*k, *c, *dj, q), "0.0#####"));
-    Text4.setText(num::formatPicture(pipeVelocity(q, *dj), "0.0##"));
+    // Every text is formed before any box is written, so that a value out of the range of numbers
+    // leaves the window as it was.
+    ui::ResultTexts texts;
+    const QString litres = litrePerSecond ? input.text() : texts.full(*flow / 3.6);
+    const QString tonnes = litrePerSecond ? texts.full(*flow * 3.6) : input.text();
+    if (!texts.finite()) return refuse(input, ui::kOutOfRangePrompt);
+    const double q = num::parseNumber(tonnes).value_or(0);
+    // A coefficient so small that its power overflows is the coefficient's fault, not the flow's.
+    if (!std::isfinite(hazenWilliamsUnitLoss(*k, *c, *dj, 1)))
+        return refuse(std::isfinite(std::pow(*c, -1.85)) ? static_cast<QWidget&>(Combo5) : Text9,
+                      ui::kOutOfRangePrompt);
+    const QString unitLoss = texts.picture(hazenWilliamsUnitLoss(*k, *c, *dj, q), "0.0#####");
+    const QString velocity = texts.picture(pipeVelocity(q, *dj), "0.0##");
+    if (!texts.finite()) return refuse(input, ui::kOutOfRangePrompt);
     // The total loss uses the unit loss as displayed, rounded to six decimals.
-    if (!length)
-        Text5.setText(QStringLiteral("0"));
-    else
-        Text5.setText(num::fullPrecision(*length * num::parseNumber(Text6.text()).value_or(0)));
+    const QString headLoss =
+        length ? texts.full(*length * num::parseNumber(unitLoss).value_or(0)) : QStringLiteral("0");
+    if (!texts.finite()) return refuse(Text3, ui::kOutOfRangePrompt);
+
+    Text1.setText(litres);
+    Text2.setText(tonnes);
+    Text6.setText(unitLoss);
+    Text4.setText(velocity);
+    Text5.setText(headLoss);
 }
 
 // ---- exit ----

@@ -121,7 +121,7 @@ class Form0 : public ui::Form {
   private:
     void buildMenu();
     // Refuses the calculation input in a box: the input-check message, focus back to the box.
-    void refuse(ui::TextBox& box, const QString& prompt);
+    void refuse(QWidget& box, const QString& prompt);
     bool confirmExit();
 };
 

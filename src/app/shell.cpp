@@ -2,6 +2,7 @@
 
 #include "app/form0.h"
 #include "app/form9.h"
+#include "app/help_texts.h"
 #include "platform/dialogs.h"
 
 namespace app {
@@ -29,6 +30,15 @@ void showInTextViewer(const QString& text) {
     viewer.Text1.setText(text);
     // A result sentence is no update log, whatever the viewer showed before.
     viewer.setCaption(viewer.baseCaption());
+}
+
+void showContactLines(ui::Label& first, ui::Label& second, ui::Label& third) {
+    const QStringList lines = contactPanelLines();
+    ui::Label* labels[] = {&first, &second, &third};
+    for (int i = 0; i < 3; ++i) {
+        labels[i]->setCaption(lines.value(i));
+        ui::setFont(labels[i], QStringLiteral("宋体"), 9);
+    }
 }
 
 void startCalculator() {

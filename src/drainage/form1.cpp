@@ -5,6 +5,7 @@
 #include "drainage/outdoor_pipe.h"
 #include "drainage/pipe_defaults.h"
 #include "platform/dialogs.h"
+#include "platform/input_check.h"
 #include "platform/numtext.h"
 
 namespace drainage {
@@ -246,13 +247,22 @@ void Form1::Command1_Click() {
     const RoughnessRow& roughness = roughnessOf(*chosen);
 
     if (fullFlow) {
+        // The diameter box below the visible area takes typing: a diameter out of the range of numbers
+        // is refused before anything is written.
         const std::optional<double> diameter = num::parseNumber(Text11.text());
-        if (!diameter || *diameter <= 0) return refuse(kNoDiameter, title);
-        Text4.setText(num::formatPicture(fullFlowVelocity(*diameter, *slope, roughness.fullFlow), "##.###"));
-        Text1.setText(withLeadingZero(Text4.text()));
+        if (!diameter || !ui::numberAllowed(*diameter, ui::NumberRule::positive))
+            return refuse(kNoDiameter, title);
+        ui::ResultTexts texts;
+        const QString rounded =
+            texts.picture(fullFlowVelocity(*diameter, *slope, roughness.fullFlow), "##.###");
+        const QString velocity = withLeadingZero(rounded);
         // The flow is worked out from the velocity as displayed.
-        const double velocity = num::parseNumber(Text1.text()).value_or(0);
-        Text2.setText(num::formatPicture(fullFlowRate(velocity, *diameter), "#.###"));
+        const QString flow =
+            texts.picture(fullFlowRate(num::parseNumber(velocity).value_or(0), *diameter), "#.###");
+        if (!texts.finite()) return refuse(kNoDiameter, title);
+        Text4.setText(rounded);
+        Text1.setText(velocity);
+        Text2.setText(flow);
         return;
     }
 
@@ -273,24 +283,29 @@ void Form1::Command1_Click() {
     }
 
     const std::optional<double> diameter = num::parseNumber(Text11.text());
-    if (!diameter || *diameter <= 0) return refuse(kNoDiameter, title);
+    if (!diameter || !ui::numberAllowed(*diameter, ui::NumberRule::positive))
+        return refuse(kNoDiameter, title);
     const double f = num::parseNumber(Text9.text()).value_or(0);
     const double ratio = num::parseNumber(Combo3.text()).value_or(0);
+    // Every step reads back the text the step before wrote; all are formed before any box is written.
+    ui::ResultTexts texts;
     const PartialSection section = partialSection(f, ratio, *diameter);
-    Text7.setText(num::fullPrecision(section.radiusRatio));
-    Text10.setText(num::fullPrecision(section.wettedArea));
-
-    const double radiusRatio = num::parseNumber(Text7.text()).value_or(0);
-    const double velocity = partialFlowVelocity(*diameter, radiusRatio, *slope, roughness.partialFlow);
-    if (*chosen == PipeMaterial::PvcU) {
-        Text1.setText(num::formatPicture(velocity, "##.####"));
-    } else {
-        Text4.setText(num::formatPicture(velocity, "##.###"));
-        Text1.setText(withLeadingZero(Text4.text()));
-    }
-    const double shownVelocity = num::parseNumber(Text1.text()).value_or(0);
-    const double area = num::parseNumber(Text10.text()).value_or(0);
-    Text2.setText(num::formatPicture(partialFlowRate(shownVelocity, area), "#.###"));
+    const QString radiusRatio = texts.full(section.radiusRatio);
+    const QString wettedArea = texts.full(section.wettedArea);
+    const double velocity = partialFlowVelocity(*diameter, num::parseNumber(radiusRatio).value_or(0), *slope,
+                                                roughness.partialFlow);
+    const QString rounded = texts.picture(velocity, "##.###");
+    const QString shown =
+        *chosen == PipeMaterial::PvcU ? texts.picture(velocity, "##.####") : withLeadingZero(rounded);
+    const QString flow = texts.picture(
+        partialFlowRate(num::parseNumber(shown).value_or(0), num::parseNumber(wettedArea).value_or(0)),
+        "#.###");
+    if (!texts.finite()) return refuse(kNoDiameter, title);
+    Text7.setText(radiusRatio);
+    Text10.setText(wettedArea);
+    if (*chosen != PipeMaterial::PvcU) Text4.setText(rounded);
+    Text1.setText(shown);
+    Text2.setText(flow);
     if (!concreteOrHdpe) return;
 
     // Filling ratio above the code's limit for this diameter: the engineer keeps or drops the result.
@@ -323,13 +338,9 @@ void Form1::Form_Unload(int& /*cancel*/) {
         app::showMainWindow();
         return;
     }
-    Check1.setValue(0);
     // Opened for a rain check, the window returns to the rainwater calculator that opened it. When
-    // that one is gone meanwhile (the window was left through the channel calculator and reopened
-    // from the main menu), the main window comes back so that the program stays on screen.
-    for (ui::Form* other : forms::loaded())
-        if (other != this && other->visible()) return;
-    app::showMainWindow();
+    // nothing else is on screen, the main window comes back (the window layer sees to that).
+    Check1.setValue(0);
 }
 
 void Form1::Command4_Click() {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <map>
 
 #include "platform/twips.h"
@@ -22,7 +23,35 @@ std::map<QString, Factory>& factories() {
     return m;
 }
 
+QString& mainWindowName() {
+    static QString name;
+    return name;
+}
+
+bool checkPending = false;
+
+void showMainWhenNothingIsShown() {
+    checkPending = false;
+    ui::Form* main = find(mainWindowName());
+    if (!main || main->unloading()) return;
+    for (const auto& [name, f] : instances())
+        if (f->isVisible() && !f->unloading()) return;
+    main->show();
+}
+
 }  // namespace
+
+void setMainWindow(const QString& name) {
+    mainWindowName() = name;
+}
+
+namespace detail {
+void windowHidden() {
+    if (checkPending || mainWindowName().isEmpty()) return;
+    checkPending = true;
+    QTimer::singleShot(0, qApp, showMainWhenNothingIsShown);
+}
+}  // namespace detail
 
 void registerFactory(const QString& name, Factory factory) {
     factories()[name] = std::move(factory);
@@ -292,6 +321,12 @@ void Form::resizeEvent(QResizeEvent* e) {
 
 void Form::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+}
+
+void Form::hideEvent(QHideEvent* e) {
+    QMainWindow::hideEvent(e);
+    // A window minimised by the user stays on the task bar; only a real hide can leave nothing shown.
+    if (!e->spontaneous()) forms::detail::windowHidden();
 }
 
 }  // namespace ui

@@ -75,6 +75,7 @@ class Form : public QMainWindow {
     // reference creates a fresh one. Returns whether it was unloaded.
     bool unload(int mode = FromCode);
     bool loaded() const { return loaded_; }
+    bool unloading() const { return unloading_; }
 
     // Enter presses the Default button (unless another button has the focus), Esc the Cancel button,
     // also when they lie outside the visible area.
@@ -108,6 +109,7 @@ class Form : public QMainWindow {
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
   private:
     int frameWidthTw() const;
@@ -147,12 +149,17 @@ ui::Form* find(const QString& name);
 ui::Form* byName(const QString& name);
 // Every loaded window.
 std::vector<ui::Form*> loaded();
+// The window that comes back whenever the last visible window goes, so that the program is never left
+// running with nothing on screen (whatever the windows' own return rules did). Checked once the event
+// that hid a window has been handled, so that a window replacing another in the same step counts.
+void setMainWindow(const QString& name);
 // Destroys every window without running any handler (end of the program, end of a test).
 void destroyAll();
 
 namespace detail {
 void add(ui::Form* f);
 void remove(ui::Form* f);
+void windowHidden();
 }  // namespace detail
 
 template <class T>

@@ -30,12 +30,39 @@ bool numberAllowed(double value, NumberRule rule) {
     return true;
 }
 
+namespace {
+std::optional<double> checked(QWidget& control, const QString& text, NumberRule rule, const QString& prompt,
+                              const QString& title, int style) {
+    const auto value = num::parseNumber(text);
+    if (value && numberAllowed(*value, rule)) return value;
+    refuseInput(control, prompt, title, style);
+    return std::nullopt;
+}
+}  // namespace
+
 std::optional<double> checkedNumber(TextBox& box, NumberRule rule, const QString& prompt,
                                     const QString& title, int style) {
-    const auto value = num::parseNumber(box.text());
-    if (value && numberAllowed(*value, rule)) return value;
-    refuseInput(box, prompt, title, style);
-    return std::nullopt;
+    return checked(box, box.text(), rule, prompt, title, style);
+}
+
+std::optional<double> checkedNumber(ComboBox& list, NumberRule rule, const QString& prompt,
+                                    const QString& title, int style) {
+    return checked(list, list.text(), rule, prompt, title, style);
+}
+
+QString ResultTexts::full(double x) {
+    check(x);
+    return num::fullPrecision(x);
+}
+
+QString ResultTexts::picture(double x, std::string_view pattern) {
+    check(x);
+    return num::formatPicture(x, pattern);
+}
+
+double ResultTexts::check(double x) {
+    finite_ = finite_ && std::isfinite(x);
+    return x;
 }
 
 }  // namespace ui

@@ -7,12 +7,18 @@
 #include <QWidget>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "platform/dialogs.h"
 
 namespace ui {
 
 class TextBox;
+class ComboBox;
+
+// The message for input that is a number but takes a calculation out of the range of numbers (a result
+// that overflows, a coefficient so small that its power is infinite).
+inline const QString kOutOfRangePrompt = QStringLiteral("输入数值超出计算范围，请检查输入数据！");
 
 // Shows the prompt in a message box, then puts the focus back into the control and selects its whole
 // text (a text box, or the edit field of an editable list).
@@ -34,6 +40,26 @@ bool numberAllowed(double value, NumberRule rule);
 // not finite are always refused.
 std::optional<double> checkedNumber(TextBox& box, NumberRule rule, const QString& prompt,
                                     const QString& title = QStringLiteral("提示"), int style = vb::OKOnly);
+
+// The same for the typed text of an editable list.
+std::optional<double> checkedNumber(ComboBox& list, NumberRule rule, const QString& prompt,
+                                    const QString& title = QStringLiteral("提示"), int style = vb::OKOnly);
+
+// The texts of computed results, formed before any box is written: a window forms every text (reading
+// back the rounded ones as the design does), then writes them only when finite() holds, and otherwise
+// refuses the input. So no box ever shows "inf" or "nan", and a refused calculation writes nothing.
+class ResultTexts {
+  public:
+    // Full-precision text, or a digit picture, of a result.
+    QString full(double x);
+    QString picture(double x, std::string_view pattern);
+    // A value that is not shown but that the results depend on.
+    double check(double x);
+    bool finite() const { return finite_; }
+
+  private:
+    bool finite_ = true;
+};
 
 // Whether every value is a finite number: a result that overflowed is refused, never shown.
 template <class... T>

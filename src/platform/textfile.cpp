@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <cerrno>
+#include <utility>
 
 namespace textfile {
 namespace {
@@ -68,22 +69,68 @@ QString decodeText(const QByteArray& bytes) {
     return s;
 }
 
+namespace {
+
+class SaveFileSink final : public FileSink {
+  public:
+    explicit SaveFileSink(const QString& path) : file_(path) {}
+    // Unbuffered: an error of the device shows at the write that meets it, not later.
+    bool open() override { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    qint64 write(const char* data, qint64 size) override { return file_.write(data, size); }
+    bool flush() override { return file_.flush(); }
+    bool commit() override { return file_.commit(); }
+    void cancel() override { file_.cancelWriting(); }
+    QString errorString() const override { return file_.errorString(); }
+
+  private:
+    QSaveFile file_;
+};
+
+FileSinkFactory& sinkFactory() {
+    static FileSinkFactory factory;
+    return factory;
+}
+
+std::unique_ptr<FileSink> makeSink(const QString& path) {
+    if (sinkFactory()) return sinkFactory()(path);
+    return std::make_unique<SaveFileSink>(path);
+}
+
+}  // namespace
+
+FileSinkFactory setFileSinkFactory(FileSinkFactory factory) {
+    return std::exchange(sinkFactory(), std::move(factory));
+}
+
 WriteResult writeWindowsText(const QString& path, const QString& text) {
-    QFileInfo info(path);
+    return writeBytes(path, encodeWindowsText(text));
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
+    const QFileInfo info(path);
+    // Renaming a temporary file over a device, a pipe or a folder would replace it by a plain file.
+    if (info.exists() && !info.isFile()) return {false, QStringLiteral("目标不是普通文件，不能写入")};
     if (info.exists() && !info.isWritable()) {
         QFile::setPermissions(path,
                               QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
     }
-    // Written to a temporary file and renamed over the target, so a failure never leaves half a file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return {false, file.errorString()};
-    const QByteArray bytes = encodeWindowsText(text);
-    if (file.write(bytes) != bytes.size()) {
-        const QString err = file.errorString();
-        file.cancelWriting();
-        return {false, err};
+    std::unique_ptr<FileSink> sink = makeSink(path);
+    if (!sink->open()) return {false, sink->errorString()};
+    auto fail = [&](const QString& reason) {
+        const QString system = sink->errorString();
+        sink->cancel();
+        return WriteResult{false, system.isEmpty() || system == QLatin1String("Unknown error")
+                                      ? reason
+                                      : reason + QStringLiteral("（") + system + QStringLiteral("）")};
+    };
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = sink->write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) return fail(QStringLiteral("只写入了 %1 / %2 字节").arg(written).arg(bytes.size()));
+        written += n;
     }
-    if (!file.commit()) return {false, file.errorString()};
+    if (!sink->flush()) return fail(QStringLiteral("写入磁盘失败"));
+    if (!sink->commit()) return {false, sink->errorString()};
     return {true, {}};
 }
 

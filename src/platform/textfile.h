@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace textfile {
@@ -19,8 +21,31 @@ struct WriteResult {
 };
 
 // Writes the whole text (encoded as above) to path, replacing the file. The file is complete
-// or the result says why not; a read-only file is made writable first.
+// or the result says why not; a read-only file is made writable first. Only a regular file (or a new
+// name) is written: a device, a pipe or a folder is refused and left as it is. The bytes go to a
+// temporary file beside the target, every write is checked and flushed, and only then does the
+// temporary file replace the target, so a failure leaves the old file as it was.
 WriteResult writeWindowsText(const QString& path, const QString& text);
+WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+
+// Where the bytes of a file go. The real one writes through a temporary file that replaces the target
+// on commit; tests put in one that fails as a full disk or a broken device does.
+class FileSink {
+  public:
+    virtual ~FileSink() = default;
+    virtual bool open() = 0;
+    // Returns the bytes taken, which may be fewer than given, or -1 on an error.
+    virtual qint64 write(const char* data, qint64 size) = 0;
+    virtual bool flush() = 0;
+    // Makes the written bytes the file; false when that fails (the target then stays as it was).
+    virtual bool commit() = 0;
+    // Drops what was written; the target stays as it was.
+    virtual void cancel() = 0;
+    virtual QString errorString() const = 0;
+};
+using FileSinkFactory = std::function<std::unique_ptr<FileSink>(const QString& path)>;
+// Installs the factory every write uses; an empty one restores the real sink. Returns the previous one.
+FileSinkFactory setFileSinkFactory(FileSinkFactory factory);
 // Reads the whole file, or nothing when it cannot be read.
 std::optional<QString> readText(const QString& path);
 

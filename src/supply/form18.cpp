@@ -6,6 +6,7 @@
 #include "app/hydraulics.h"
 #include "app/shell.h"
 #include "platform/dialogs.h"
+#include "platform/input_check.h"
 #include "platform/numtext.h"
 #include "supply/form17.h"
 #include "supply/form3.h"
@@ -32,19 +33,6 @@ double valueOf(const QString& text) {
     return num::parseNumber(text).value_or(0.0);
 }
 
-// Texts of computed numbers for the boxes; remembers whether a number was too large to be one.
-struct NumberTexts {
-    bool finite = true;
-    QString full(double x) {
-        finite = finite && std::isfinite(x);
-        return num::fullPrecision(x);
-    }
-    QString picture(double x, std::string_view pattern) {
-        finite = finite && std::isfinite(x);
-        return num::formatPicture(x, pattern);
-    }
-};
-
 const IndoorPipeMaterial* materialNamed(const QString& name) {
     for (const auto& m : kIndoorPipeMaterials)
         if (name == QString::fromUtf8(m.name)) return &m;
@@ -53,7 +41,10 @@ const IndoorPipeMaterial* materialNamed(const QString& name) {
 
 }  // namespace
 
-form18::form18() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内给水管道水力计算"), 4800, 4920) {
+// The designed client area is 4800 × 4920 twips; the contact panel below the results needs 825 more with
+// the CJK font's line height.
+form18::form18() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内给水管道水力计算"), 4800, 5745) {
+    app::showContactLines(Label21, Label22, Label23);
     Command5.setVisible(false);
     ui::setFont(&Command1, Command1.font().family(), 12);
     Option1.setChecked(true);
@@ -266,7 +257,7 @@ void form18::Command1_Click() {
 
     // Every step writes its box and the next reads it back; the texts are formed before any box is
     // written, so that numbers too large to calculate with leave the window as it was.
-    NumberTexts texts;
+    ui::ResultTexts texts;
     QString limitEquivalent = Text1.text();  // Text4
     QString flow = Text3.text();             // Text3 at full precision
     switch (method) {
@@ -305,7 +296,7 @@ void form18::Command1_Click() {
     const QString velocity = texts.picture(app::pipeVelocity(qh, *dj), "0.00#");
     const QString headLoss =
         Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(*length * valueOf(unitLoss), "0.00#");
-    if (!texts.finite) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
+    if (!texts.finite()) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
 
     Text4.setText(limitEquivalent);
     Text3.setText(flow);

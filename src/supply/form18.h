@@ -76,13 +76,19 @@ class form18 : public ui::Form {
     ui::TextBox Text11{&Frame2, "Text11", 1850, 2280, 1000, 300};
     ui::Label Label5{&Frame2, "Label5", 2880, 2310, 600, 240, QStringLiteral("mH2O")};
 
+    // Maker's contact panel at the lower left.
+    ui::Frame Frame3{client(), "Frame3", 45, 4905, 3555, 795};
+    ui::Label Label21{&Frame3, "Label21", 120, 60, 3330, 240};
+    ui::Label Label22{&Frame3, "Label22", 120, 285, 3330, 240};
+    ui::Label Label23{&Frame3, "Label23", 120, 510, 3330, 240};
+
     ui::CommandButton Command1{client(), "Command1", 3795, 2370, 825, 825, QStringLiteral("计 算")};
     ui::CommandButton Command3{client(), "Command3", 3660, 3375, 1095, 375, QStringLiteral("查  看")};
     ui::CommandButton Command2{client(), "Command2", 3660, 3840, 1095, 375, QStringLiteral("返  回")};
 
     // Below the visible area: the equivalent total for the upper limit, the inner diameters.
-    ui::TextBox Text4{client(), "Text4", 45, 5100, 900, 300, QStringLiteral("0")};
-    ui::ComboBox Combo7{client(), "Combo7", ui::ComboStyle::DropdownList, 1000, 5100, 1000, 300};
+    ui::TextBox Text4{client(), "Text4", 45, 6000, 900, 300, QStringLiteral("0")};
+    ui::ComboBox Combo7{client(), "Combo7", ui::ComboStyle::DropdownList, 1000, 6000, 1000, 300};
 
     ui::MenuItem* 计算器;
 

@@ -46,12 +46,7 @@ form23::form23() : ui::Form(QString::fromLatin1(kName), QStringLiteral("热水�
     Option1.setChecked(true);
     Option2.setEnabled(false);
     Text8.setLocked(true);
-    const QStringList contact = app::contactPanelLines();
-    ui::Label* contactLabels[] = {&Label17, &Label18, &Label19};
-    for (int i = 0; i < 3; ++i) {
-        contactLabels[i]->setCaption(contact.value(i));
-        ui::setFont(contactLabels[i], QStringLiteral("宋体"), 9);
-    }
+    app::showContactLines(Label17, Label18, Label19);
     Combo3.setVisible(false);
 
     Combo1.Click = [this] { Combo1_Click(); };

@@ -139,11 +139,16 @@ bool Form3::refuse(ui::TextBox& box, const QString& prompt) {
 }
 
 bool Form3::checkInputs() {
+    // The designed order: a zero equivalent, then no or zero households, then a total below one (which
+    // is where a negative equivalent or household count ends up).
     const auto ng1 = numberOf(Text5.text());
-    if (!ng1 || *ng1 <= 0) return refuse(Text5, QStringLiteral("请输入当量数"));
+    if (!ng1 || *ng1 == 0) return refuse(Text5, QStringLiteral("请输入当量数"));
     const auto n = numberOf(Text10.text());
-    if (!n || *n <= 0) return refuse(Text10, QStringLiteral("请输入相同户数"));
+    if (!n || *n == 0) return refuse(Text10, QStringLiteral("请输入相同户数"));
     if (*n * *ng1 < 1) return refuse(Text5, QStringLiteral("当量数过小，最小当量为1.0"));
+    // Two negatives make a total of one or more; neither is a count of households or an equivalent.
+    if (*ng1 < 0) return refuse(Text5, QStringLiteral("当量数过小，最小当量为1.0"));
+    if (*n < 0) return refuse(Text10, QStringLiteral("请输入相同户数"));
     // The remaining inputs take part in U0: a missing or zero value would divide by zero.
     const struct {
         ui::TextBox* box;

@@ -206,6 +206,63 @@ TEST_F(PipeCalculator, RefusedInputWritesNoResults) {
     }
 }
 
+// Numbers that take the calculation out of the range of doubles are refused like any other bad input:
+// the message, the focus on the box at fault, and no box showing "Infinity" or "NaN".
+TEST_F(PipeCalculator, OutOfRangeNumbersAreRefusedNeverShownAsInfinity) {
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        const char* prompt;
+        QWidget* focusBox;
+    };
+    const std::vector<Case> cases = {
+        {"huge L/s", [&] { paste(f.Text1, "1e308"); }, "输入数值超出计算范围，请检查输入数据！", &f.Text1},
+        {"huge T/h",
+         [&] {
+             doubleClick(f.Text2);
+             paste(f.Text2, "1e308");
+         },
+         "输入数值超出计算范围，请检查输入数据！", &f.Text2},
+        {"tiny C, no flow",
+         [&] {
+             paste(f.Text1, "0");
+             paste(f.Text9, "1e-320");
+         },
+         "输入数值超出计算范围，请检查输入数据！", &f.Text9},
+        {"tiny C", [&] { paste(f.Text9, "1e-320"); }, "输入数值超出计算范围，请检查输入数据！", &f.Text9},
+        {"huge length",
+         [&] {
+             f.Text1.setText("50");
+             paste(f.Text3, "1e308");
+         },
+         "输入数值超出计算范围，请检查输入数据！", &f.Text3},
+        {"huge factor typed in the temperature list", [&] { paste(*f.Combo5.lineEdit(), "1e308"); },
+         "输入数值超出计算范围，请检查输入数据！", &f.Combo5},
+        {"factor that is no number", [&] { f.Combo5.setText("abc"); }, "请输入正确的温度修正系数！",
+         &f.Combo5},
+    };
+    for (const auto& c : cases) {
+        f.Command3.press();
+        pick(f.Combo1, 3);
+        doubleClick(f.Text1);  // flow in L/s
+        f.Text1.setText("2");
+        f.Text3.setText("10");
+        c.set();
+        dlg().messages.clear();
+        f.Command1.press();
+        ASSERT_EQ(dlg().messages.size(), 1u) << c.what;
+        EXPECT_EQ(dlg().messages[0].prompt, QString::fromUtf8(c.prompt)) << c.what;
+        EXPECT_EQ(dlg().messages[0].title, "确认数据正确性");
+        QWidget* focused = f.focusWidget();
+        EXPECT_TRUE(focused == c.focusBox || (focused && focused->parentWidget() == c.focusBox)) << c.what;
+        for (ui::TextBox* b : {&f.Text4, &f.Text5, &f.Text6}) EXPECT_EQ(b->text(), "0") << c.what;
+        for (ui::TextBox* b : {&f.Text1, &f.Text2})
+            EXPECT_FALSE(b->text().contains("inf", Qt::CaseInsensitive) ||
+                         b->text().contains("nan", Qt::CaseInsensitive))
+                << c.what;
+    }
+}
+
 TEST_F(PipeCalculator, ClearButtonKeepsMaterialAndSetsFactorToOne) {
     pick(f.Combo1, QStringLiteral("钢衬塑复合管"));
     pick(f.Combo4, QStringLiteral("60"));

@@ -1,7 +1,10 @@
 // Start-up, exit, the text viewer, the help menu and the main menu's navigation.
 #include "app/shell.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -263,6 +266,42 @@ TEST_F(TextViewer, CancelWritesNothingAndFailureIsReported) {
     ASSERT_EQ(dlg().messages.size(), 1u);
     EXPECT_TRUE(dlg().messages[0].prompt.startsWith("文件保存失败"));
     EXPECT_FALSE(QFile::exists(bad));
+}
+
+// The update log saved over an existing file on a full disk: the user is told, with the path and the
+// reason, and the file keeps what it held.
+TEST_F(TextViewer, SaveOnAFullDiskKeepsTheFileAndSaysSo) {
+    Form0& main = forms::get<Form0>();
+    main.show();
+    const QString path = dir.filePath("log.txt");
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("earlier log");
+    }
+    main.更新->trigger();
+    Form9& viewer = forms::get<Form9>();
+    dlg().paths = {path};
+    ScopedFailingDisk disk(ScopedFailingDisk::Fault::FlushFails);
+    viewer.保存->trigger();
+    EXPECT_EQ(disk.attempts(), 1);
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_TRUE(dlg().messages[0].prompt.startsWith("文件保存失败：" + path))
+        << dlg().messages[0].prompt.toStdString();
+    EXPECT_EQ(fileBytes(path), QByteArray("earlier log"));
+}
+
+// A save onto a device or a pipe refuses instead of replacing it by a plain file.
+TEST_F(TextViewer, SaveOntoSomethingThatIsNoFileIsRefused) {
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    v.Text1.setText("x");
+    dlg().paths = {fifo};
+    v.保存->trigger();
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_TRUE(dlg().messages[0].prompt.startsWith("文件保存失败"));
+    EXPECT_FALSE(QFileInfo(fifo).isFile());
+    EXPECT_TRUE(QFileInfo(fifo).exists());
 }
 
 TEST_F(TextViewer, ReturnUnloadsAndDiscardsTheText) {

@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QTest>
 #include <functional>
 
+#include "app/caidan.h"
 #include "drainage/drainage_tables.h"
 #include "drainage/form30.h"
 #include "drainage_window_test.h"
@@ -636,6 +638,60 @@ TEST_F(Form1Test, RainCheckFlagNeverLeavesTheScreenEmpty) {
     processEvents();
     EXPECT_EQ(forms::find<Form1>(), nullptr);
     EXPECT_TRUE(mainWindow().visible());
+}
+
+// The diameter box below the visible area takes typed or pasted text: a diameter that takes the
+// calculation out of the range of numbers is refused with the diameter message, never shown as
+// "Infinity", and writes nothing, in full and in partial flow.
+TEST_F(Form1Test, DiameterOutOfRangeIsRefused) {
+    const struct {
+        Mat material;
+        bool partial;
+        const char* diameter;
+    } cases[] = {{Mat::Concrete, false, "1e308"},
+                 {Mat::Hdpe, false, "1e200"},
+                 {Mat::Concrete, true, "1e308"},
+                 {Mat::CastIron, true, "1e308"},
+                 {Mat::Concrete, false, "-5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diameter);
+        Form1& f = openWith(c.material, c.partial);
+        testing_support::paste(f.Text11, c.diameter);
+        dlg().messages.clear();
+        click(f.Command1);
+        EXPECT_EQ(prompts(), QStringList{"请选择管径"});
+        for (ui::TextBox* box : {&f.Text1, &f.Text2, &f.Text4, &f.Text7, &f.Text10}) {
+            EXPECT_FALSE(box->text().contains("inf", Qt::CaseInsensitive)) << box->objectName().toStdString();
+            EXPECT_FALSE(box->text().contains("nan", Qt::CaseInsensitive)) << box->objectName().toStdString();
+        }
+        EXPECT_EQ(f.Text1.text(), "");
+        EXPECT_EQ(f.Text2.text(), "");
+        f.unload();
+        processEvents();
+    }
+}
+
+// The easter-egg window open, the rain-check box reached by Tab from 返回 and checked with Space, then
+// this window and the easter egg closed: the main window comes back instead of an empty screen.
+TEST_F(Form1Test, ClosingTheLastWindowBringsTheMainWindowBack) {
+    app::Form0& main = mainWindow();
+    main.show();
+    for (int i = 0; i < 12; ++i) main.作者->trigger();
+    app::CAIDAN* egg = forms::find<app::CAIDAN>();
+    ASSERT_NE(egg, nullptr);
+    ASSERT_TRUE(egg->visible());
+    Form1& f = open();
+    testing_support::focus(f.Command2);
+    QTest::keyClick(&f.Command2, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), &f.Check1);
+    QTest::keyClick(&f.Check1, Qt::Key_Space);
+    ASSERT_EQ(f.Check1.value(), 1);
+    f.close();
+    processEvents();
+    EXPECT_FALSE(main.visible()) << "the easter egg is still on screen";
+    egg->close();
+    processEvents();
+    EXPECT_TRUE(main.visible());
 }
 
 TEST_F(Form1Test, ChannelButtonHidesThisWindowWithItsState) {

@@ -204,6 +204,45 @@ class Guarded : public ui::Form {
     int unloadCalls = 0;
 };
 
+// Whatever the windows' own return rules, the program never runs on with no window shown: when the last
+// visible window goes, the main window comes back; a window replacing another in one step does not.
+TEST_F(Registry, LastWindowGoneBringsTheMainWindowBack) {
+    forms::registerFactory("MainProbe", [] { return new ui::Form("MainProbe", "Main", 3000, 2000); });
+    forms::registerFactory("ToolProbe", [] { return new ui::Form("ToolProbe", "Tool", 3000, 2000); });
+    forms::registerFactory("OtherProbe", [] { return new ui::Form("OtherProbe", "Other", 3000, 2000); });
+    forms::setMainWindow("MainProbe");
+    ui::Form* main = forms::byName("MainProbe");
+    ui::Form* tool = forms::byName("ToolProbe");
+    main->show();
+    // the main menu hides the main window and shows a tool in its place
+    main->hide();
+    tool->show();
+    processEvents();
+    EXPECT_FALSE(main->isVisible());
+    // the tool hides itself, or is closed, with no return of its own
+    tool->hide();
+    processEvents();
+    EXPECT_TRUE(main->isVisible());
+    main->hide();
+    tool->show();
+    processEvents();
+    tool->close();
+    processEvents();
+    EXPECT_TRUE(main->isVisible());
+    // another window still shown keeps the main window hidden
+    ui::Form* other = forms::byName("OtherProbe");
+    main->hide();
+    other->show();
+    forms::byName("ToolProbe")->show();
+    forms::find("ToolProbe")->unload();
+    processEvents();
+    EXPECT_FALSE(main->isVisible());
+    other->unload();
+    processEvents();
+    EXPECT_TRUE(main->isVisible());
+    forms::setMainWindow({});
+}
+
 TEST_F(Registry, CloseBoxRunsUnloadWhichMayCancel) {
     Guarded& g = forms::get<Guarded>();
     g.show();

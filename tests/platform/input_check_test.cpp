@@ -14,6 +14,7 @@ class CheckProbe : public ui::Form {
     CheckProbe() : ui::Form(kName, "CheckProbe", 4000, 2000) {}
     ui::TextBox Text1{client(), "Text1", 100, 100, 1200, 300};
     ui::TextBox Text2{client(), "Text2", 100, 500, 1200, 300};
+    ui::ComboBox Combo1{client(), "Combo1", ui::ComboStyle::DropdownCombo, 100, 900, 1200};
 };
 
 class InputCheckTest : public WindowTest {};
@@ -56,6 +57,33 @@ TEST_F(InputCheckTest, RefusalShowsTheMessageAndSelectsTheBox) {
     processEvents();
     EXPECT_EQ(QApplication::focusWidget(), &w.Text1);
     EXPECT_EQ(w.Text1.selectedText(), QStringLiteral("abc"));
+}
+
+TEST_F(InputCheckTest, TypedTextOfAnEditableListIsCheckedToo) {
+    CheckProbe w;
+    w.show();
+    w.Combo1.setText(QStringLiteral("1e400"));
+    EXPECT_FALSE(ui::checkedNumber(w.Combo1, ui::NumberRule::positive, QStringLiteral("请输入系数！")));
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    processEvents();
+    QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused == &w.Combo1 || focused == w.Combo1.lineEdit());
+    EXPECT_EQ(w.Combo1.lineEdit()->selectedText(), QStringLiteral("1e400"));
+    w.Combo1.setText(QStringLiteral("0.9"));
+    EXPECT_EQ(ui::checkedNumber(w.Combo1, ui::NumberRule::positive, QStringLiteral("请输入系数！")), 0.9);
+}
+
+// Result texts are formed first and written only when every value was finite.
+TEST(ResultTexts, NoTextOfANonFiniteValueCounts) {
+    ui::ResultTexts texts;
+    EXPECT_EQ(texts.full(2.5), "2.5");
+    EXPECT_EQ(texts.picture(0.7486, "##.###"), ".749");
+    EXPECT_TRUE(texts.finite());
+    texts.check(1e308 * 10);
+    EXPECT_FALSE(texts.finite());
+    ui::ResultTexts nan;
+    nan.full(std::nan(""));
+    EXPECT_FALSE(nan.finite());
 }
 
 TEST(AllFinite, OverflowedResultsAreNotFinite) {

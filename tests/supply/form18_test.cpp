@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/form9.h"
+#include "app/help_texts.h"
 #include "supply_window_fixture.h"
 
 namespace {
@@ -48,6 +49,16 @@ TEST_F(IndoorSupply, OpensFromMainMenuInItsDesignState) {
     EXPECT_EQ(f.Combo5.text(), "1.0");
     EXPECT_EQ(f.Text9.text(), "140");
     EXPECT_FALSE(forms::find("Form17")) << "the fixture table is not touched by the load";
+    // the maker's contact panel at the lower left, below the results, with the three contact lines
+    EXPECT_TRUE(f.Frame3.isVisible());
+    EXPECT_EQ(f.Frame3.x(), f.Frame2.x());
+    EXPECT_GT(f.Frame3.y(), f.Frame2.geometry().bottom());
+    EXPECT_LT(f.Frame3.geometry().right(), f.Command2.x() + f.Command2.width());
+    EXPECT_EQ(QStringList({f.Label21.caption(), f.Label22.caption(), f.Label23.caption()}),
+              app::contactPanelLines());
+    // the factor and α are displays, not lists to pick from
+    EXPECT_TRUE(f.Combo5.displayOnly());
+    EXPECT_TRUE(f.Combo8.displayOnly());
 
     pressEnter(f);
     for (ui::TextBox* b : {&f.Text3, &f.Text12, &f.Text10, &f.Text5, &f.Text11}) EXPECT_EQ(b->text(), "0.00");

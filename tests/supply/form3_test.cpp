@@ -220,6 +220,25 @@ TEST_F(Residential, InputChecksStopBeforeAnyResult) {
         EXPECT_EQ(w.Text8.text(), "1.77344226836798") << "results stay";
         retype(*c.box, before);
     }
+    // Negative households or equivalents (typed, or pasted past the key filter) fall to the designed
+    // third check: the total is below one, and the focus goes to the equivalent.
+    const struct {
+        const char* equivalent;
+        const char* households;
+    } negatives[] = {{"2.5", "-1"}, {"-1", "20"}, {"-1", "-1"}, {"-2.5", "-20"}};
+    for (const auto& c : negatives) {
+        dlg().messages.clear();
+        w.Text5.setText(c.equivalent);
+        w.Text10.setText(c.households);
+        click(w.Command1);
+        ASSERT_EQ(dlg().messages.size(), 1u) << c.equivalent << " " << c.households;
+        EXPECT_EQ(dlg().messages[0].prompt, "当量数过小，最小当量为1.0")
+            << c.equivalent << " " << c.households;
+        EXPECT_EQ(w.focusWidget(), &w.Text5);
+        EXPECT_EQ(w.Text8.text(), "1.77344226836798") << "results stay";
+    }
+    retype(w.Text5, "2.5");
+    retype(w.Text10, "20");
     // Households and equivalent that are numbers but whose product is none.
     dlg().messages.clear();
     retype(w.Text2, "0.0000000001");

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTest>
 
 namespace testing_support {
@@ -83,6 +84,12 @@ void retype(ui::TextBox& box, const QString& text) {
         QTest::keyClicks(&box, text);
 }
 
+void paste(QLineEdit& box, const QString& text) {
+    focus(box);
+    box.selectAll();
+    box.insert(text);
+}
+
 namespace {
 QWidget* keyTarget(QWidget& w) {
     QWidget* f = QApplication::focusWidget();
@@ -136,6 +143,53 @@ ScopedPath::~ScopedPath() {
 
 QString ScopedPath::program(const QString& name) const {
     return folder_ + '/' + name;
+}
+
+namespace {
+class FailingSink final : public textfile::FileSink {
+  public:
+    FailingSink(const QString& path, ScopedFailingDisk::Fault fault) : file_(path), fault_(fault) {}
+    bool open() override { return file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    qint64 write(const char* data, qint64 size) override {
+        switch (fault_) {
+            case ScopedFailingDisk::Fault::WriteFails:
+                return -1;
+            case ScopedFailingDisk::Fault::ShortWrite:
+                if (shortDone_) return 0;
+                shortDone_ = true;
+                return file_.write(data, size / 2);
+            default:
+                return file_.write(data, size);
+        }
+    }
+    bool flush() override { return fault_ != ScopedFailingDisk::Fault::FlushFails && file_.flush(); }
+    bool commit() override {
+        if (fault_ == ScopedFailingDisk::Fault::CommitFails) {
+            file_.cancelWriting();
+            file_.commit();
+            return false;
+        }
+        return file_.commit();
+    }
+    void cancel() override { file_.cancelWriting(); }
+    QString errorString() const override { return QStringLiteral("No space left on device"); }
+
+  private:
+    QSaveFile file_;
+    ScopedFailingDisk::Fault fault_;
+    bool shortDone_ = false;
+};
+}  // namespace
+
+ScopedFailingDisk::ScopedFailingDisk(Fault fault) : attempts_(std::make_shared<int>(0)) {
+    previous_ = textfile::setFileSinkFactory([fault, attempts = attempts_](const QString& path) {
+        ++*attempts;
+        return std::make_unique<FailingSink>(path, fault);
+    });
+}
+
+ScopedFailingDisk::~ScopedFailingDisk() {
+    textfile::setFileSinkFactory(previous_);
 }
 
 void processEvents() {

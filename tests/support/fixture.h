@@ -15,6 +15,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/textfile.h"
 
 // Readable QString values in assertion failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -75,6 +76,8 @@ void focus(QWidget& w);
 void typeInto(ui::TextBox& box, const QString& text);
 // Replaces the box's text as a user does: focus, select all, type.
 void retype(ui::TextBox& box, const QString& text);
+// Replaces the box's text as a paste through its context menu does: past the key filter.
+void paste(QLineEdit& box, const QString& text);
 // Presses Enter or Esc in the window's focused control (or the window itself).
 void pressEnter(QWidget& w);
 void pressEsc(QWidget& w);
@@ -98,6 +101,25 @@ class ScopedPath {
   private:
     QByteArray oldPath_;
     QString folder_;
+};
+
+// For its lifetime every file the program writes goes to a device that fails in the given way, as a full
+// disk or a broken device does: the write is refused, it takes only half the bytes and then nothing, the
+// flush fails, or replacing the target fails. What reaches the file system is the real temporary file,
+// so an existing target shows whether it was kept.
+class ScopedFailingDisk {
+  public:
+    enum class Fault { WriteFails, ShortWrite, FlushFails, CommitFails };
+    explicit ScopedFailingDisk(Fault fault);
+    ~ScopedFailingDisk();
+    ScopedFailingDisk(const ScopedFailingDisk&) = delete;
+    ScopedFailingDisk& operator=(const ScopedFailingDisk&) = delete;
+    // How many files were begun while it was in place.
+    int attempts() const { return *attempts_; }
+
+  private:
+    textfile::FileSinkFactory previous_;
+    std::shared_ptr<int> attempts_;
 };
 
 // Lets queued events (deferred deletes, timers due now) run.

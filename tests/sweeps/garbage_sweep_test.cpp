@@ -1,0 +1,210 @@
+// The garbage sweep: every registered window is loaded as the main menu loads it; then, one box and one
+// value at a time, bad text is pasted into each of its text boxes and editable lists (past any key
+// filter) and each of its command buttons is pressed once, the calculate (Default) button first. Message
+// boxes answer with their default button, file dialogs with Cancel, programs are not started, and files
+// go to a temporary folder. Of a control array only the first and last element are swept. Every window
+// must:
+//  - survive it: no crash, no hang, no modal loop of its own (every message box and file dialog goes
+//    through the dialog service);
+//  - never show "Infinity", "NaN", "inf" or "nan" in any box, list or label of any window;
+//  - refuse text that is not a number where its calculation reads it: after such a paste the calculate
+//    button shows a message, or changes no other box, or has replaced the pasted text itself;
+//  - show the beginning of every text it writes (a box too narrow for its text is not scrolled to the end).
+// A window found through the registry is swept without any edit here.
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <map>
+
+#include "platform/controls.h"
+#include "sweep_support.h"
+
+namespace {
+using namespace testing_support;
+
+const QStringList& garbage() {
+    static const QStringList values = {
+        "", ".", "-", "1.2.3", "1e308", "-1e308", "0", "-5", "1e-320", "12abc", QString(10000, QChar('9'))};
+    return values;
+}
+
+// Texts that are not a finite number: where a calculation reads them it must refuse them.
+bool notANumber(const QString& value) {
+    return value == "." || value == "-" || value == "1.2.3" || value == "12abc" || value.size() == 10000;
+}
+
+bool showsNonFinite(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("(?<![A-Za-z])(inf(inity)?|nan)(?![A-Za-z])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return word.match(text).hasMatch();
+}
+
+// What a user can type into: enabled, shown (or reachable by Tab below the visible area), not read-only.
+QLineEdit* editField(QWidget* c, ui::Form& window) {
+    if (!c->isEnabled() || !c->isVisibleTo(&window) || !(c->focusPolicy() & Qt::TabFocus)) return nullptr;
+    if (auto* box = qobject_cast<ui::TextBox*>(c)) return box->isReadOnly() ? nullptr : box;
+    if (auto* list = qobject_cast<ui::ComboBox*>(c))
+        if (list->isEditable() && !list->displayOnly() && !list->lineEdit()->isReadOnly())
+            return list->lineEdit();
+    return nullptr;
+}
+
+QWidget* byPath(ui::Form& window, const QString& path) {
+    for (QWidget* c : sweeps::controlsOf(window))
+        if (sweeps::pathOf(c) == path) return c;
+    return nullptr;
+}
+
+std::map<QString, QString> boxTexts(ui::Form& window) {
+    std::map<QString, QString> texts;
+    for (QWidget* c : sweeps::controlsOf(window)) {
+        if (auto* box = qobject_cast<QLineEdit*>(c)) texts[sweeps::pathOf(c)] = box->text();
+        if (auto* list = qobject_cast<ui::ComboBox*>(c)) texts[sweeps::pathOf(c)] = list->text();
+    }
+    return texts;
+}
+
+// Every box, list, label and text area of every loaded window that shows a value that is no number.
+QStringList nonFiniteShown() {
+    QStringList found;
+    for (ui::Form* window : forms::loaded()) {
+        for (QWidget* c : sweeps::controlsOf(*window)) {
+            QString text;
+            if (auto* box = qobject_cast<QLineEdit*>(c)) text = box->text();
+            if (auto* list = qobject_cast<QComboBox*>(c)) text = list->currentText();
+            if (auto* label = qobject_cast<QLabel*>(c)) text = label->text();
+            if (auto* area = qobject_cast<QPlainTextEdit*>(c)) text = area->toPlainText();
+            if (showsNonFinite(text)) found << sweeps::pathOf(c) + " shows \"" + text.left(40) + '"';
+        }
+    }
+    return found;
+}
+
+// Boxes of the window whose text, written by the window, is wider than the box and scrolled to its end.
+QStringList tailsShown(ui::Form& window, const QLineEdit* pasted) {
+    QStringList found;
+    for (QWidget* c : sweeps::controlsOf(window)) {
+        auto* box = qobject_cast<ui::TextBox*>(c);
+        if (!box || box == pasted || box->hasFocus() || !box->isVisibleTo(&window)) continue;
+        if (box->fontMetrics().horizontalAdvance(box->text()) > box->contentsRect().width() &&
+            box->cursorPosition() != 0)
+            found << sweeps::pathOf(c) + " shows the end of \"" + box->text().left(20) + '"';
+    }
+    return found;
+}
+
+class GarbageSweep : public WindowTest, public ::testing::WithParamInterface<std::string> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        // Whatever a window writes to the user's data folder lands in a temporary folder.
+        oldHome_ = qgetenv("HOME");
+        qputenv("HOME", home_.path().toUtf8());
+    }
+    void TearDown() override {
+        WindowTest::TearDown();
+        qputenv("HOME", oldHome_);
+    }
+
+    ui::Form* fresh(const QString& name) {
+        forms::destroyAll();
+        sweeps::settle();
+        ui::Form* window = sweeps::openAsFromMenu(name);
+        sweeps::settle();
+        return window;
+    }
+
+  private:
+    QTemporaryDir home_;
+    QByteArray oldHome_;
+};
+
+TEST_P(GarbageSweep, BadTextInEveryBoxThenEveryButton) {
+    const QString name = QString::fromStdString(GetParam());
+    ui::Form* first = fresh(name);
+    ASSERT_NE(first, nullptr) << GetParam();
+    // The boxes to sweep; of a control array ("Text5(0)" … "Text5(22)") its first and last element,
+    // which run the same handlers as the ones between.
+    QStringList boxes;
+    std::map<QString, std::pair<QString, QString>> arrays;  // base path → first, last element
+    static const QRegularExpression element(QStringLiteral("^(.*)\\((\\d+)\\)$"));
+    for (QWidget* c : sweeps::controlsOf(*first)) {
+        if (!editField(c, *first)) continue;
+        const QString path = sweeps::pathOf(c);
+        const auto m = element.match(path);
+        if (!m.hasMatch()) {
+            boxes << path;
+            continue;
+        }
+        auto [it, isNew] = arrays.try_emplace(m.captured(1), path, path);
+        if (!isNew) it->second.second = path;
+    }
+    for (const auto& [base, ends] : arrays) {
+        boxes << ends.first;
+        if (ends.second != ends.first) boxes << ends.second;
+    }
+
+    QStringList faults;
+    for (const QString& boxPath : boxes) {
+        QPointer<ui::Form> window;
+        for (const QString& value : garbage()) {
+            const QString what = boxPath + " ← \"" + value.left(12) + (value.size() > 12 ? "…\"" : "\"");
+            // A fresh window for each box, and again whenever a button closed it.
+            if (!window || !window->loaded() || window->unloading() || &value == &garbage().front())
+                window = fresh(name);
+            QWidget* control = window ? byPath(*window, boxPath) : nullptr;
+            QLineEdit* field = control ? editField(control, *window) : nullptr;
+            if (!field) continue;  // a button before disabled or hid it: swept on the next fresh window
+            const QString original = field->text();
+            paste(*field, value);
+            const std::size_t messagesBefore = dlg().messages.size();
+
+            std::vector<QPointer<ui::CommandButton>> buttons;
+            if (ui::CommandButton* def = window->defaultButton()) buttons.push_back(def);
+            for (QWidget* c : sweeps::controlsOf(*window))
+                if (auto* b = qobject_cast<ui::CommandButton*>(c); b && b != window->defaultButton())
+                    buttons.push_back(b);
+            for (std::size_t i = 0; i < buttons.size() && window && window->loaded(); ++i) {
+                ui::CommandButton* b = buttons[i];
+                if (!b || !b->isEnabled() || !b->isVisibleTo(window)) continue;
+                b->press();
+                sweeps::settle();
+                for (const QString& shown : nonFiniteShown())
+                    faults << what + ", " + b->objectName() + ": " + shown;
+                if (window && window->loaded() && !window->unloading())
+                    for (const QString& tail : tailsShown(*window, field))
+                        faults << what + ", " + b->objectName() + ": " + tail;
+                // The calculate button after text that is no number: either a message, or results that do
+                // not depend on the text (the same as with the box's own value).
+                if (i == 0 && notANumber(value) && window && window->loaded() && !window->unloading() &&
+                    dlg().messages.size() == messagesBefore && byPath(*window, boxPath) == control) {
+                    auto withGarbage = boxTexts(*window);
+                    paste(*field, original);
+                    b->press();
+                    sweeps::settle();
+                    if (!window || !window->loaded()) continue;
+                    auto withOriginal = boxTexts(*window);
+                    withGarbage.erase(boxPath);
+                    withOriginal.erase(boxPath);
+                    QStringList differ;
+                    for (const auto& [path, text] : withGarbage)
+                        if (withOriginal.count(path) && withOriginal.at(path) != text) differ << path;
+                    if (!differ.isEmpty())
+                        faults << what + ", " + b->objectName() + ": no message, yet results from it in " +
+                                      differ.join(", ");
+                    paste(*field, value);
+                }
+            }
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << faults.mid(0, 40).join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, GarbageSweep, ::testing::ValuesIn(sweeps::windowNames()),
+                         [](const auto& info) { return sweeps::testName(info.param); });
+
+}  // namespace
