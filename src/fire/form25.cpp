@@ -37,18 +37,12 @@ struct ReadInput {
 // Reads a box or an editable list as a number of 0 or more; refuses it with "请输入" and its name.
 class InputReader {
   public:
-    std::optional<double> read(QWidget& control, const QString& text, const QString& name) {
-        const auto value = num::parseNumber(text);
-        if (!value || !ui::numberAllowed(*value, ui::NumberRule::nonNegative)) {
-            ui::refuseInput(control, QStringLiteral("请输入") + name, kTitle);
-            return std::nullopt;
-        }
-        read_.push_back({&control, name, *value});
+    template <class Control>
+    std::optional<double> read(Control& control, const QString& name) {
+        const auto value =
+            ui::checkedNumber(control, ui::NumberRule::nonNegative, QStringLiteral("请输入") + name, kTitle);
+        if (value) read_.push_back({&control, name, *value});
         return value;
-    }
-    std::optional<double> read(ui::TextBox& box, const QString& name) { return read(box, box.text(), name); }
-    std::optional<double> read(ui::ComboBox& list, const QString& name) {
-        return read(list, list.text(), name);
     }
 
     // A result that overflowed comes from the largest input: refuse that one.
