@@ -1,0 +1,70 @@
+#pragma once
+// Shared fixture of the hydrant, extinguisher, sprinkler water and gas suppression window tests: the
+// windows are known by name, as in the program, and are opened through the main window's 消防 menu.
+
+#include <QApplication>
+#include <QStringList>
+
+#include "app/form0.h"
+#include "app/form9.h"
+#include "app/register.h"
+#include "fire/register.h"
+#include "fixture.h"
+#include "platform/form.h"
+
+namespace fire::testing {
+
+class ExtinguishingWindowTest : public testing_support::WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        app::registerForms();
+        registerExtinguishingForms();
+    }
+
+    app::Form0& mainWindow() { return forms::get<app::Form0>(); }
+
+    // Chooses a main-menu item and returns the tool window it opened.
+    template <class T>
+    T& openFromMenu(ui::MenuItem* app::Form0::*item) {
+        mainWindow().show();
+        (mainWindow().*item)->trigger();
+        T* tool = forms::find<T>();
+        if (!tool) {
+            ADD_FAILURE() << "the menu item did not open " << T::kName;
+            return forms::get<T>();
+        }
+        return *tool;
+    }
+
+    QStringList prompts() const {
+        QStringList out;
+        for (const auto& m : testing_support::dialogsScript().messages) out << m.prompt;
+        return out;
+    }
+
+    QString viewerText() { return forms::get<app::Form9>().Text1.text(); }
+    bool viewerOpen() const { return forms::find<app::Form9>() != nullptr; }
+
+    // The box has the focus and its whole text selected, as after a refused input.
+    static void expectRefocused(ui::TextBox& box) {
+        testing_support::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), &box) << box.objectName().toStdString();
+        EXPECT_EQ(box.selectedText(), box.text()) << box.objectName().toStdString();
+    }
+
+    // The calculator menu item with a calculator program on the PATH: what was started.
+    QStringList startedByCalculatorItem(ui::MenuItem* item) {
+        testing_support::ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
+        item->trigger();
+        return testing_support::dialogsScript().startedPrograms;
+    }
+};
+
+inline QStringList itemsOf(const ui::ComboBox& list) {
+    QStringList out;
+    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
+    return out;
+}
+
+}  // namespace fire::testing
