@@ -7,7 +7,7 @@
 
 #include "shelter_pipes_window_test.h"
 
-namespace fire::testing {
+namespace fire::shelter_testing {
 namespace {
 
 using testing_support::click;
@@ -489,4 +489,4 @@ TEST_F(Form25Test, CalculatorItemStartsTheCalculator) {
 }
 
 }  // namespace
-}  // namespace fire::testing
+}  // namespace fire::shelter_testing

@@ -6,7 +6,7 @@
 #include "app/pipe_materials.h"
 #include "shelter_pipes_window_test.h"
 
-namespace fire::testing {
+namespace fire::shelter_testing {
 namespace {
 
 using testing_support::click;
@@ -216,4 +216,4 @@ TEST_F(Form27Test, CalculatorItemStartsTheCalculator) {
 }
 
 }  // namespace
-}  // namespace fire::testing
+}  // namespace fire::shelter_testing

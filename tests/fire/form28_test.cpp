@@ -5,7 +5,7 @@
 #include "app/pipe_materials.h"
 #include "shelter_pipes_window_test.h"
 
-namespace fire::testing {
+namespace fire::shelter_testing {
 namespace {
 
 using testing_support::click;
@@ -126,4 +126,4 @@ TEST_F(Form28Test, CalculatorItemStartsTheCalculator) {
 }
 
 }  // namespace
-}  // namespace fire::testing
+}  // namespace fire::shelter_testing

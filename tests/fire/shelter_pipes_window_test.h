@@ -17,7 +17,7 @@
 #include "fixture.h"
 #include "platform/form.h"
 
-namespace fire::testing {
+namespace fire::shelter_testing {
 
 class ShelterPipeWindowTest : public testing_support::WindowTest {
   protected:
@@ -109,4 +109,4 @@ QStringList textsOf(const Texts& items) {
     return out;
 }
 
-}  // namespace fire::testing
+}  // namespace fire::shelter_testing
