@@ -16,6 +16,7 @@
 #include "rainwater/segment_file.h"
 #include "rainwater/segment_materials.h"
 #include "rainwater/shown_number.h"
+#include "rainwater/storm_city_choice.h"
 #include "stormdb/form29.h"
 #include "stormdb/storm_formulas.h"
 
@@ -93,10 +94,7 @@ void form13::Form_Load() {
     for (const GroundType& g : kGroundTypes) Combo4.addItem(ui::toQString(g.name));
     for (const SegmentMaterial& m : kSegmentMaterials) Combo5.addItem(ui::toQString(m.name));
     Combo5.setListIndex(0);
-    stormdb::Form29& svc = service();
-    const int provinces = svc.Combo1.listCount();
-    for (int i = 0; i < provinces; ++i) Combo6.addItem(svc.Combo1.list(i));
-    Combo6.setListIndex(0);
+    loadProvinces(cityChoice());
     for (const SegmentMaterial& m : kSegmentMaterials) Combo7.addItem(num::fullPrecision(roughnessOf(m)));
     Combo7.setListIndex(0);
     Text4.setText(QStringLiteral("0.65"));
@@ -109,20 +107,15 @@ void form13::Form_Unload(int& /*cancel*/) {
 }
 
 void form13::Combo6_Click() {
-    Combo3.clear();
-    stormdb::Form29& svc = service();
-    svc.Combo1.setListIndex(Combo6.listIndex());
-    const int cities = svc.Combo2.listCount();
-    for (int i = 0; i < cities; ++i) Combo3.addItem(svc.Combo2.list(i));
-    Combo3.setListIndex(0);
+    provincePicked(cityChoice());
 }
 
 void form13::Combo3_Click() {
-    stormdb::Form29& svc = service();
-    svc.Combo2.setListIndex(Combo3.listIndex());
-    Label5.setCaption(svc.Text3.text());
-    Label6.setCaption(svc.Text1.text());
-    Label29.setCaption(svc.Text2.text());
+    cityPicked(cityChoice());
+}
+
+StormCityChoice form13::cityChoice() {
+    return {Combo6, Combo3, Label5, Label6, Label29};
 }
 
 void form13::Combo5_Click() {

@@ -7,6 +7,7 @@
 
 #include "platform/form.h"
 #include "rainwater/run_snapshot.h"
+#include "rainwater/storm_city_choice.h"
 
 namespace rainwater {
 
@@ -25,7 +26,7 @@ class form13 : public ui::Form {
     void Combo3_Click();
     void Combo5_Click();
     void Combo4_Click();
-    virtual void Option3_Click();  // "简化计算": the way back of the mode switch
+    virtual void Option3_Click();   // "简化计算": the way back of the mode switch
     virtual void Command1_Click();  // "计 算": the pipe-by-pipe design
     virtual void Command2_Click();  // "返  回"
     void Command3_Click();          // "输  入"
@@ -87,6 +88,7 @@ class form13 : public ui::Form {
     ui::MenuItem* 检测;
 
   protected:
+    StormCityChoice cityChoice();
     // The parameters and the city shown now, as a run takes them; nothing when a box is refused.
     std::optional<RunSnapshot> takeSnapshot();
     // Writes the input backup or the report of a run to its fixed file; a failure is collected.
