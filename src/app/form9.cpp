@@ -54,6 +54,8 @@ dialogs::FileDialogOptions Form9::saveDialogOptions() {
 void Form9::保存_Click() {
     const auto path = dialogs::saveFileDialog(saveDialogOptions());
     if (!path) return;
+    // The user chose this file to be replaced, read-only or not.
+    textfile::makeWritable(*path);
     const auto result = textfile::writeWindowsText(*path, Text1.text() + QStringLiteral("\r\n"));
     if (!result.ok)
         dialogs::msgBox(QStringLiteral("文件保存失败：%1\r\n%2").arg(*path, result.error),

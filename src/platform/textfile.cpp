@@ -110,10 +110,10 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
     const QFileInfo info(path);
     // Renaming a temporary file over a device, a pipe or a folder would replace it by a plain file.
     if (info.exists() && !info.isFile()) return {false, QStringLiteral("目标不是普通文件，不能写入")};
-    if (info.exists() && !info.isWritable()) {
-        QFile::setPermissions(path,
-                              QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
-    }
+    // A read-only file stays as it is: its mark is the owner's, and only a caller whose user asked for
+    // it clears the mark first (makeWritable).
+    if (info.exists() && (isReadOnly(path) || !info.isWritable()))
+        return {false, QStringLiteral("文件为只读，不能写入")};
     std::unique_ptr<FileSink> sink = makeSink(path);
     if (!sink->open()) return {false, sink->errorString()};
     auto fail = [&](const QString& reason) {
@@ -132,6 +132,15 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
     if (!sink->flush()) return fail(QStringLiteral("写入磁盘失败"));
     if (!sink->commit()) return {false, sink->errorString()};
     return {true, {}};
+}
+
+bool isReadOnly(const QString& path) {
+    return QFileInfo(path).isFile() && !(QFile::permissions(path) & QFileDevice::WriteOwner);
+}
+
+void makeWritable(const QString& path) {
+    if (!isReadOnly(path)) return;
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 }
 
 std::optional<QString> readText(const QString& path) {

@@ -21,12 +21,17 @@ struct WriteResult {
 };
 
 // Writes the whole text (encoded as above) to path, replacing the file. The file is complete
-// or the result says why not; a read-only file is made writable first. Only a regular file (or a new
+// or the result says why not; a read-only file is refused and left as it is. Only a regular file (or a new
 // name) is written: a device, a pipe or a folder is refused and left as it is. The bytes go to a
 // temporary file beside the target, every write is checked and flushed, and only then does the
 // temporary file replace the target, so a failure leaves the old file as it was.
 WriteResult writeWindowsText(const QString& path, const QString& text);
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+// Whether an existing regular file carries the read-only mark (its owner may not write it).
+bool isReadOnly(const QString& path);
+// Clears the read-only mark of an existing regular file (its other permissions stay), for a save whose
+// user chose to replace that file; failures are ignored and show in the write that follows.
+void makeWritable(const QString& path);
 
 // Where the bytes of a file go. The real one writes through a temporary file that replaces the target
 // on commit; tests put in one that fails as a full disk or a broken device does.

@@ -13,6 +13,7 @@
 #include "app/form9.h"
 #include "app/logo.h"
 #include "fixture.h"
+#include "platform/textfile.h"
 
 namespace {
 using namespace testing_support;
@@ -244,6 +245,19 @@ TEST_F(TextViewer, SavesTheWholeTextAsGb18030WithCrLf) {
     EXPECT_EQ(o.filter, "(*.txt)|*.txt|(*.dat)|*.dat");
     EXPECT_EQ(o.fileName, "");
     EXPECT_EQ(fileBytes(path), QByteArray::fromHex("cbae0d0a320d0a"));
+    EXPECT_TRUE(dlg().messages.empty());
+}
+
+TEST_F(TextViewer, ChosenReadOnlyFileIsMadeWritableAndReplaced) {
+    const QString path = dir.filePath("ro.txt");
+    ASSERT_TRUE(textfile::writeWindowsText(path, "old").ok);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+    v.Text1.setText("2");
+    dlg().paths = {path};
+    v.保存->trigger();
+    EXPECT_EQ(fileBytes(path), QByteArray("2\r\n"));
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::WriteOwner);
+    EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadGroup);
     EXPECT_TRUE(dlg().messages.empty());
 }
 

@@ -32,11 +32,19 @@ TEST(TextFile, FailedWriteIsReportedAndLeavesNoFile) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
-TEST(TextFile, ReadOnlyFileIsMadeWritableAndReplaced) {
+TEST(TextFile, ReadOnlyFileIsKeptUnlessMadeWritable) {
     QTemporaryDir dir;
     const QString path = dir.filePath("ro.txt");
     ASSERT_TRUE(textfile::writeWindowsText(path, "old").ok);
     QFile::setPermissions(path, QFileDevice::ReadOwner);
+    const auto before = QFile::permissions(path);
+    const auto refused = textfile::writeWindowsText(path, "new");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_FALSE(refused.error.isEmpty());
+    EXPECT_EQ(textfile::readText(path).value_or(""), "old");
+    EXPECT_EQ(QFile::permissions(path), before);
+
+    textfile::makeWritable(path);
     ASSERT_TRUE(textfile::writeWindowsText(path, "new").ok);
     EXPECT_EQ(textfile::readText(path).value_or(""), "new");
 }
