@@ -48,13 +48,40 @@ std::optional<QByteArray> convert(const QByteArray& in, const char* to, const ch
 }  // namespace
 
 QByteArray encodeWindowsText(const QString& text) {
-    QString t = text;
-    t.replace("\r\n", "\n");
-    t.replace('\r', '\n');
-    t.replace("\n", "\r\n");
-    const QByteArray utf8 = t.toUtf8();
-    // GB18030 covers every Unicode character, so the conversion cannot fail on valid text.
-    return convert(utf8, "GB18030", "UTF-8").value_or(utf8);
+    const QByteArray utf8 = text.toUtf8();
+    return encodeWindowsTextUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
+QByteArray encodeWindowsTextUtf8(std::string_view utf8) {
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(utf8.size() + utf8.size() / 16 + 16));
+    // ASCII is the same bytes in GB18030: only the runs of other characters go through the converter,
+    // which keeps long reports of numbers cheap. GB18030 has no shift state, so runs convert alone.
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char c = utf8[i];
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            std::size_t end = i;
+            while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80) ++end;
+            const QByteArray run(utf8.data() + i, static_cast<qsizetype>(end - i));
+            // GB18030 covers every Unicode character: only text that is no valid UTF-8 fails, and
+            // goes as it is.
+            out.append(convert(run, "GB18030", "UTF-8").value_or(run));
+            i = end;
+            continue;
+        }
+        if (c == '\r') {
+            out.append("\r\n");
+            i += (i + 1 < utf8.size() && utf8[i + 1] == '\n') ? 2 : 1;
+            continue;
+        }
+        if (c == '\n')
+            out.append("\r\n");
+        else
+            out.append(c);
+        ++i;
+    }
+    return out;
 }
 
 QString decodeText(const QByteArray& bytes) {

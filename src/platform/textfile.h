@@ -7,11 +7,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace textfile {
 
-// Encodes text as GB18030 with every line break as CR LF.
+// Encodes text as GB18030 with every line break (LF, CR or CR LF) as CR LF.
 QByteArray encodeWindowsText(const QString& text);
+// The same for text held as UTF-8 bytes.
+QByteArray encodeWindowsTextUtf8(std::string_view utf8);
 // Decodes bytes: UTF-8 when they are valid UTF-8, else GB18030. CR LF becomes LF.
 QString decodeText(const QByteArray& bytes);
 

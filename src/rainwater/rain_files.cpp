@@ -1,41 +1,11 @@
 #include "rainwater/rain_files.h"
 
-#include <algorithm>
-#include <string_view>
-
 #include "platform/textfile.h"
 
 namespace rainwater {
 
-namespace {
-
-// The file's bytes: lines of plain ASCII (the numbers of a report or a segment list, nearly all of it)
-// are the same bytes in the Chinese code page and go as they are; every other line goes through the
-// text file encoder. Every line ends with CR LF.
-QByteArray windowsBytes(const std::string& text) {
-    QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(text.size() + text.size() / 8 + 16));
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string_view line(text.data() + start, end - start);
-        const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return (c & 0x80) == 0; });
-        if (ascii)
-            bytes.append(line.data(), static_cast<qsizetype>(line.size()));
-        else
-            bytes.append(textfile::encodeWindowsText(
-                QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))));
-        if (end < text.size()) bytes.append("\r\n");
-        start = end + 1;
-    }
-    return bytes;
-}
-
-}  // namespace
-
 QString writeRainFile(const QString& path, const std::string& text) {
-    const auto result = textfile::writeBytes(path, windowsBytes(text));
+    const auto result = textfile::writeBytes(path, textfile::encodeWindowsTextUtf8(text));
     if (result.ok) return {};
     return result.error.isEmpty() ? QStringLiteral("未知错误") : result.error;
 }

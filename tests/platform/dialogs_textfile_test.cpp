@@ -18,6 +18,25 @@ TEST(TextFile, WritesGb18030WithCrLf) {
     EXPECT_EQ(f.readAll(), QByteArray::fromHex("b8f8cbae0d0ab5dab6fed0d00d0a41"));
 }
 
+TEST(TextFile, EncodesMixedRunsAndEveryLineBreak) {
+    struct Case {
+        const char* utf8;
+        QByteArray expected;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"12.5  3", "12.5  3"},
+        {"a\nb\rc\r\nd\n", "a\r\nb\r\nc\r\nd\r\n"},
+        // 给水 = B8 F8 CB AE; ASCII between the Chinese runs passes unchanged.
+        {"给水 DN100 给水", QByteArray::fromHex("b8f8cbae20444e31303020b8f8cbae")},
+        {"水\n", QByteArray::fromHex("cbae0d0a")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textfile::encodeWindowsTextUtf8(c.utf8), c.expected) << c.utf8;
+        EXPECT_EQ(textfile::encodeWindowsText(QString::fromUtf8(c.utf8)), c.expected) << c.utf8;
+    }
+}
+
 TEST(TextFile, ReadsBothEncodings) {
     EXPECT_EQ(textfile::decodeText(QByteArray::fromHex("b8f8cbae0d0a41")), QString::fromUtf8("给水\nA"));
     EXPECT_EQ(textfile::decodeText(QString::fromUtf8("给水\r\nA").toUtf8()), QString::fromUtf8("给水\nA"));
