@@ -38,12 +38,6 @@ class AccessoriesWindowTest : public testing_support::WindowTest {
         return *tool;
     }
 
-    QStringList prompts() const {
-        QStringList out;
-        for (const auto& m : testing_support::dialogsScript().messages) out << m.prompt;
-        return out;
-    }
-
     QString viewerText() { return forms::get<app::Form9>().Text1.text(); }
 };
 

@@ -36,12 +36,6 @@ class DrainageWindowTest : public testing_support::WindowTest {
         item->trigger();
         return testing_support::dialogsScript().startedPrograms;
     }
-
-    QStringList prompts() const {
-        QStringList out;
-        for (const auto& m : testing_support::dialogsScript().messages) out << m.prompt;
-        return out;
-    }
 };
 
 inline QStringList itemsOf(const ui::ComboBox& list) {

@@ -37,12 +37,6 @@ class ExtinguishingWindowTest : public testing_support::WindowTest {
         return *tool;
     }
 
-    QStringList prompts() const {
-        QStringList out;
-        for (const auto& m : testing_support::dialogsScript().messages) out << m.prompt;
-        return out;
-    }
-
     QString viewerText() { return forms::get<app::Form9>().Text1.text(); }
     bool viewerOpen() const { return forms::find<app::Form9>() != nullptr; }
 

@@ -67,12 +67,6 @@ class ShelterPipeWindowTest : public testing_support::WindowTest {
         }
     }
 
-    QStringList prompts() const {
-        QStringList out;
-        for (const auto& m : testing_support::dialogsScript().messages) out << m.prompt;
-        return out;
-    }
-
     // The text viewer's text, or nothing while it is not open.
     static std::optional<QString> viewerText() {
         auto* viewer = forms::find<app::Form9>();

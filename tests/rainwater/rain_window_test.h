@@ -57,12 +57,6 @@ class RainWindowTest : public testing_support::WindowTest {
             svc.Text6.setText(q);
         };
     }
-
-    QStringList prompts() const {
-        QStringList out;
-        for (const auto& m : testing_support::dialogsScript().messages) out << m.prompt;
-        return out;
-    }
 };
 
 // Types text into an edit field as a user does: plain characters as keys, Chinese text as an input

@@ -107,12 +107,6 @@ class SegmentWindowTest : public testing_support::WindowTest {
     static QString backupPath() { return textfile::dataPath(QStringLiteral("c:\\storm_in_temp.txt")); }
     static QString reportPath() { return textfile::dataPath(QStringLiteral("c:\\storm_out_temp.txt")); }
 
-    QStringList prompts() {
-        QStringList out;
-        for (const auto& m : dlg().messages) out << m.prompt;
-        return out;
-    }
-
     // The texts of a result row as the table's cells show them (the row must be on the page shown).
     QStringList shownRow(int row) {
         QStringList out;

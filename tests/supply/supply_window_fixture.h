@@ -34,12 +34,6 @@ class SupplyWindowTest : public testing_support::WindowTest {
     void typeQuantities(std::initializer_list<std::pair<int, const char*>> rows) {
         for (const auto& [row, text] : rows) testing_support::retype(table().Text5[row], text);
     }
-
-    QStringList prompts() const {
-        QStringList l;
-        for (const auto& m : testing_support::dialogsScript().messages) l << m.prompt;
-        return l;
-    }
 };
 
 // Records every text a box receives, including those a later step overwrites.

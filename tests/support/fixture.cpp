@@ -56,6 +56,12 @@ void WindowTest::TearDown() {
     processEvents();
 }
 
+QStringList WindowTest::prompts() const {
+    QStringList out;
+    for (const ShownMessage& m : dialogsScript().messages) out << m.prompt;
+    return out;
+}
+
 void focus(QWidget& w) {
     QWidget* win = w.window();
     if (!win->isVisible()) {

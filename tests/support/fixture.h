@@ -68,6 +68,8 @@ class WindowTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
     ScriptedDialogs& dlg() { return dialogsScript(); }
+    // The prompts of the message boxes shown so far, in order.
+    QStringList prompts() const;
 };
 
 // Gives the box the keyboard focus as Tab would (its window is shown and activated first).
