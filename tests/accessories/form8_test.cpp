@@ -410,9 +410,7 @@ TEST_F(Form8Test, MenusShowTheUsageTextAndStartTheCalculator) {
     EXPECT_TRUE(dlg().messages[0].prompt.startsWith(QStringLiteral("本程序以各管件纵向排列为基础设计。")));
     EXPECT_TRUE(dlg().messages[0].prompt.endsWith(QStringLiteral("当最后一个管件为管件1、2、3时不考虑L2。")));
 
-    testing_support::ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
-    f.计算器->trigger();
-    EXPECT_EQ(dlg().startedPrograms.size(), 1);
+    EXPECT_EQ(startedByCalculatorItem(f.计算器).size(), 1);
     EXPECT_TRUE(f.visible());
 }
 

@@ -30,13 +30,6 @@ class CatalogueWindowTest : public testing_support::WindowTest {
 
     static bool mainWindowShown() { return forms::get<app::Form0>().isVisible(); }
 
-    // The calculator item with a calculator on the PATH: what it started.
-    QStringList startedByCalculatorItem(ui::MenuItem* item) {
-        testing_support::ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
-        item->trigger();
-        return dlg().startedPrograms;
-    }
-
     // Types into an editable list's text field as the user does, after selecting what it holds.
     static void typeIntoList(ui::ComboBox& list, const QString& text) {
         testing_support::focus(list);

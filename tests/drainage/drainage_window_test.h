@@ -29,13 +29,6 @@ class DrainageWindowTest : public testing_support::WindowTest {
         EXPECT_NE(tool, nullptr);
         return *tool;
     }
-
-    // Chooses a calculator menu item with a calculator program on the PATH; returns what was started.
-    QStringList startedByCalculatorItem(ui::MenuItem* item) {
-        testing_support::ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
-        item->trigger();
-        return testing_support::dialogsScript().startedPrograms;
-    }
 };
 
 inline QStringList itemsOf(const ui::ComboBox& list) {

@@ -46,13 +46,6 @@ class ExtinguishingWindowTest : public testing_support::WindowTest {
         EXPECT_EQ(QApplication::focusWidget(), &box) << box.objectName().toStdString();
         EXPECT_EQ(box.selectedText(), box.text()) << box.objectName().toStdString();
     }
-
-    // The calculator menu item with a calculator program on the PATH: what was started.
-    QStringList startedByCalculatorItem(ui::MenuItem* item) {
-        testing_support::ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
-        item->trigger();
-        return testing_support::dialogsScript().startedPrograms;
-    }
 };
 
 inline QStringList itemsOf(const ui::ComboBox& list) {

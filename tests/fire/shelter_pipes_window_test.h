@@ -43,13 +43,6 @@ class ShelterPipeWindowTest : public testing_support::WindowTest {
         return *tool;
     }
 
-    // Chooses a calculator menu item with a calculator program on the PATH; returns what was started.
-    QStringList startedByCalculatorItem(ui::MenuItem* item) {
-        testing_support::ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
-        item->trigger();
-        return testing_support::dialogsScript().startedPrograms;
-    }
-
     // Leaves the opened window by its back button, by Esc in one of its boxes and by its close box:
     // each way unloads it and shows the main window again.
     template <class T>

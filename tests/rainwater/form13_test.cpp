@@ -145,9 +145,7 @@ TEST_F(Form13Test, MenusTipCalculatorAndSelfTest) {
     ASSERT_EQ(dlg().messages.size(), 3u);
     EXPECT_EQ(dlg().messages[2].prompt, "您所在城市暴雨强度数据暂未完成！抱歉！");
 
-    testing_support::ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
-    f.计算器->trigger();
-    EXPECT_EQ(dlg().startedPrograms.size(), 1);
+    EXPECT_EQ(startedByCalculatorItem(f.计算器).size(), 1);
 }
 
 TEST_F(Form13Test, BackAndCloseReturnToTheMainWindowAndReloadAfresh) {

@@ -470,11 +470,7 @@ TEST_F(Form2Test, OverflowButtonShowsTheGutterCalculatorBeside) {
 
 TEST_F(Form2Test, MenusStartTheCalculatorAndShowTheTip) {
     form2& f = openRainwater();
-    {
-        ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
-        f.计算器->trigger();
-    }
-    EXPECT_EQ(dlg().startedPrograms.size(), 1);
+    EXPECT_EQ(startedByCalculatorItem(f.计算器).size(), 1);
     f.提示->trigger();
     ASSERT_EQ(dlg().messages.size(), 1u);
     EXPECT_EQ(dlg().messages[0].prompt,

@@ -62,6 +62,12 @@ QStringList WindowTest::prompts() const {
     return out;
 }
 
+QStringList WindowTest::startedByCalculatorItem(ui::MenuItem* item) {
+    ScopedPath path({dialogs::programCandidates(dialogs::Program::Calculator).value(0)});
+    item->trigger();
+    return dialogsScript().startedPrograms;
+}
+
 void focus(QWidget& w) {
     QWidget* win = w.window();
     if (!win->isVisible()) {

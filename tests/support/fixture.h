@@ -70,6 +70,8 @@ class WindowTest : public ::testing::Test {
     ScriptedDialogs& dlg() { return dialogsScript(); }
     // The prompts of the message boxes shown so far, in order.
     QStringList prompts() const;
+    // Chooses a calculator menu item with a calculator program on the PATH; returns what was started.
+    QStringList startedByCalculatorItem(ui::MenuItem* item);
 };
 
 // Gives the box the keyboard focus as Tab would (its window is shown and activated first).
