@@ -8,12 +8,15 @@
 
 #include "accessories/register.h"
 #include "app/form0.h"
-#include "app/form9.h"
 #include "app/register.h"
 #include "fixture.h"
+#include "menu_windows.h"
 #include "platform/form.h"
 
 namespace accessories::testing {
+
+using testing_support::openFromMenu;
+using testing_support::viewerText;
 
 class AccessoriesWindowTest : public testing_support::WindowTest {
   protected:
@@ -24,21 +27,6 @@ class AccessoriesWindowTest : public testing_support::WindowTest {
     }
 
     app::Form0& mainWindow() { return forms::get<app::Form0>(); }
-
-    // Chooses a main-menu item and returns the tool window it opened.
-    template <class T>
-    T& openFromMenu(ui::MenuItem* item) {
-        mainWindow().show();
-        item->trigger();
-        T* tool = forms::find<T>();
-        if (!tool) {
-            ADD_FAILURE() << "the menu item opened no " << T::kName;
-            return forms::get<T>();
-        }
-        return *tool;
-    }
-
-    QString viewerText() { return forms::get<app::Form9>().Text1.text(); }
 };
 
 // A double-click as the desktop delivers it to a control: press, release, press, double-click,

@@ -7,9 +7,12 @@
 #include "app/form0.h"
 #include "drainage/register.h"
 #include "fixture.h"
+#include "menu_windows.h"
 #include "platform/form.h"
 
 namespace drainage::testing {
+
+using testing_support::openFromMenu;
 
 class DrainageWindowTest : public testing_support::WindowTest {
   protected:
@@ -19,16 +22,6 @@ class DrainageWindowTest : public testing_support::WindowTest {
     }
 
     app::Form0& mainWindow() { return forms::get<app::Form0>(); }
-
-    // Chooses a main-menu item and returns the tool window it opened.
-    template <class T>
-    T& openFromMenu(ui::MenuItem* item) {
-        mainWindow().show();
-        item->trigger();
-        T* tool = forms::find<T>();
-        EXPECT_NE(tool, nullptr);
-        return *tool;
-    }
 };
 
 inline QStringList itemsOf(const ui::ComboBox& list) {

@@ -10,9 +10,13 @@
 #include "app/register.h"
 #include "fire/register.h"
 #include "fixture.h"
+#include "menu_windows.h"
 #include "platform/form.h"
 
 namespace fire::testing {
+
+using testing_support::openFromMenu;
+using testing_support::viewerText;
 
 class ExtinguishingWindowTest : public testing_support::WindowTest {
   protected:
@@ -24,20 +28,6 @@ class ExtinguishingWindowTest : public testing_support::WindowTest {
 
     app::Form0& mainWindow() { return forms::get<app::Form0>(); }
 
-    // Chooses a main-menu item and returns the tool window it opened.
-    template <class T>
-    T& openFromMenu(ui::MenuItem* app::Form0::*item) {
-        mainWindow().show();
-        (mainWindow().*item)->trigger();
-        T* tool = forms::find<T>();
-        if (!tool) {
-            ADD_FAILURE() << "the menu item did not open " << T::kName;
-            return forms::get<T>();
-        }
-        return *tool;
-    }
-
-    QString viewerText() { return forms::get<app::Form9>().Text1.text(); }
     bool viewerOpen() const { return forms::find<app::Form9>() != nullptr; }
 
     // The box has the focus and its whole text selected, as after a refused input.

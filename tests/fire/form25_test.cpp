@@ -29,7 +29,7 @@ void retypeList(ui::ComboBox& list, const QString& text) {
 
 class Form25Test : public ShelterPipeWindowTest {
   protected:
-    form25& open() { return openFromMenu<form25>(mainWindow().人防); }
+    form25& open() { return openFromMenuAndSettle<form25>(mainWindow().人防); }
     static QStringList results(form25& f) {
         return {f.Text9.text(), f.Text3.text(),  f.Text4.text(),
                 f.Text5.text(), f.Text15.text(), f.Text14.text()};

@@ -17,7 +17,7 @@ using testing_support::retype;
 
 class Form27Test : public ShelterPipeWindowTest {
   protected:
-    Form27& open() { return openFromMenu<Form27>(mainWindow().减压孔板); }
+    Form27& open() { return openFromMenuAndSettle<Form27>(mainWindow().减压孔板); }
     static QStringList results(Form27& f) {
         return {f.Text9.text(), f.Text4.text(), f.Text5.text(), f.Text6.text()};
     }

@@ -16,7 +16,7 @@ using testing_support::retype;
 
 class Form28Test : public ShelterPipeWindowTest {
   protected:
-    Form28& open() { return openFromMenu<Form28>(mainWindow().喷淋管道); }
+    Form28& open() { return openFromMenuAndSettle<Form28>(mainWindow().喷淋管道); }
     static QStringList results(Form28& f) { return {f.Text5.text(), f.Text4.text()}; }
 };
 

@@ -15,9 +15,12 @@
 #include "app/register.h"
 #include "fire/register.h"
 #include "fixture.h"
+#include "menu_windows.h"
 #include "platform/form.h"
 
 namespace fire::shelter_testing {
+
+using testing_support::openFromMenuAndSettle;
 
 class ShelterPipeWindowTest : public testing_support::WindowTest {
   protected:
@@ -28,20 +31,6 @@ class ShelterPipeWindowTest : public testing_support::WindowTest {
     }
 
     app::Form0& mainWindow() { return forms::get<app::Form0>(); }
-
-    // Chooses a main-menu item and returns the tool window it opened.
-    template <class T>
-    T& openFromMenu(ui::MenuItem* item) {
-        mainWindow().show();
-        item->trigger();
-        testing_support::processEvents();
-        T* tool = forms::find<T>();
-        if (!tool) {
-            ADD_FAILURE() << "the menu item did not open " << T::kName;
-            return forms::get<T>();
-        }
-        return *tool;
-    }
 
     // Leaves the opened window by its back button, by Esc in one of its boxes and by its close box:
     // each way unloads it and shows the main window again.

@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "app/form0.h"
-#include "app/form9.h"
 #include "app/register.h"
 #include "drainage/register.h"
 #include "fixture.h"
+#include "menu_windows.h"
 #include "platform/form.h"
 #include "rainwater/form2.h"
 #include "rainwater/form20.h"
@@ -21,6 +21,9 @@
 #include "stormdb/register.h"
 
 namespace rainwater::testing {
+
+using testing_support::openFromMenu;
+using testing_support::viewerText;
 
 class RainWindowTest : public testing_support::WindowTest {
   protected:
@@ -34,17 +37,6 @@ class RainWindowTest : public testing_support::WindowTest {
 
     app::Form0& mainWindow() { return forms::get<app::Form0>(); }
     stormdb::Form29& service() { return forms::get<stormdb::Form29>(); }
-    QString viewerText() { return forms::get<app::Form9>().Text1.text(); }
-
-    // Chooses a main-menu item and returns the tool window it opened.
-    template <class T>
-    T& openFromMenu(ui::MenuItem* item) {
-        mainWindow().show();
-        item->trigger();
-        T* tool = forms::find<T>();
-        if (!tool) ADD_FAILURE() << "the menu item did not open " << T::kName;
-        return tool ? *tool : forms::get<T>();
-    }
     form2& openRainwater() { return openFromMenu<form2>(mainWindow().雨水计算); }
     Form20& openOverflow() { return openFromMenu<Form20>(mainWindow().溢流口); }
 

@@ -8,6 +8,7 @@
 #include "app/form9.h"
 #include "app/register.h"
 #include "fixture.h"
+#include "menu_windows.h"
 #include "supply/register.h"
 
 namespace supply {
@@ -28,7 +29,6 @@ class InletWindow : public WindowTest {
         return f ? *f : forms::get<form21>();
     }
     static QStringList results(form21& f) { return {f.Text4.text(), f.Text5.text(), f.Text6.text()}; }
-    QString viewerText() { return forms::get<app::Form9>().Text1.text(); }
 };
 
 TEST_F(InletWindow, OpensFromTheMainMenuInItsDesignState) {
