@@ -15,6 +15,7 @@
 
 namespace accessories::testing {
 
+using testing_support::itemsOf;
 using testing_support::openFromMenu;
 using testing_support::viewerText;
 
@@ -35,18 +36,6 @@ inline void desktopDoubleClick(QWidget& w) {
     QWidget* top = w.window();
     if (!top->isVisible()) top->show();
     QTest::mouseDClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, w.mapTo(top, w.rect().center()));
-}
-
-inline QStringList itemsOf(const ui::ComboBox& list) {
-    QStringList out;
-    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
-    return out;
-}
-
-inline QStringList itemsOf(const ui::ListBox& list) {
-    QStringList out;
-    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
-    return out;
 }
 
 }  // namespace accessories::testing

@@ -18,11 +18,6 @@ class PipeCalculator : public WindowTest {
         WindowTest::SetUp();
         f.show();
     }
-    QStringList items(const ui::ComboBox& c) {
-        QStringList l;
-        for (int i = 0; i < c.listCount(); ++i) l << c.list(i);
-        return l;
-    }
     void calculate() {
         focus(f.Text1);
         pressEnter(f);
@@ -90,7 +85,7 @@ TEST_F(PipeCalculator, MaterialPicksRebuildTheLists) {
         EXPECT_EQ(f.Combo4.isEnabled(), c.temperatureEnabled) << c.material;
     }
     pick(f.Combo1, QStringLiteral("衬树脂铸铁管"));
-    EXPECT_FALSE(items(f.Combo2).contains("DN125"));
+    EXPECT_FALSE(itemsOf(f.Combo2).contains("DN125"));
     pick(f.Combo1, QStringLiteral("普通铸铁管"));
     pick(f.Combo2, QStringLiteral("DN125"));
     EXPECT_EQ(f.Combo3.text(), "124");

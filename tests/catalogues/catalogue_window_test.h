@@ -42,13 +42,6 @@ class CatalogueWindowTest : public testing_support::WindowTest {
         for (const ui::TextBox* b : boxes) out << b->text();
         return out;
     }
-
-    // The items of a list, in order.
-    static QStringList items(const ui::ComboBox& list) {
-        QStringList out;
-        for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
-        return out;
-    }
 };
 
 }  // namespace catalogues

@@ -34,7 +34,7 @@ TEST_F(SteelFittings, OpensFromTheMainMenuWithItsListsAndEmptyBoxes) {
     EXPECT_EQ(f.caption(), "钢制管件  V3.00测试版");
     EXPECT_EQ(f.Combo1.listCount(), 13);
     EXPECT_EQ(f.Combo2.listCount(), 54);
-    EXPECT_EQ(items(f.Combo3), items(f.Combo4));
+    EXPECT_EQ(itemsOf(f.Combo3), itemsOf(f.Combo4));
     EXPECT_EQ(f.Combo3.listCount(), 33);
     EXPECT_EQ(QStringList({f.Combo1.text(), f.Combo2.text(), f.Combo3.text(), f.Combo4.text()}),
               QStringList({"DN50", "DN50X50", "DN80X50", "DN80X50"}));

@@ -12,6 +12,7 @@
 
 namespace drainage::testing {
 
+using testing_support::itemsOf;
 using testing_support::openFromMenu;
 
 class DrainageWindowTest : public testing_support::WindowTest {
@@ -23,11 +24,5 @@ class DrainageWindowTest : public testing_support::WindowTest {
 
     app::Form0& mainWindow() { return forms::get<app::Form0>(); }
 };
-
-inline QStringList itemsOf(const ui::ComboBox& list) {
-    QStringList out;
-    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
-    return out;
-}
 
 }  // namespace drainage::testing

@@ -15,6 +15,7 @@
 
 namespace fire::testing {
 
+using testing_support::itemsOf;
 using testing_support::openFromMenu;
 using testing_support::viewerText;
 
@@ -37,11 +38,5 @@ class ExtinguishingWindowTest : public testing_support::WindowTest {
         EXPECT_EQ(box.selectedText(), box.text()) << box.objectName().toStdString();
     }
 };
-
-inline QStringList itemsOf(const ui::ComboBox& list) {
-    QStringList out;
-    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
-    return out;
-}
 
 }  // namespace fire::testing

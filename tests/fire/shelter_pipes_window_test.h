@@ -20,6 +20,7 @@
 
 namespace fire::shelter_testing {
 
+using testing_support::itemsOf;
 using testing_support::openFromMenuAndSettle;
 
 class ShelterPipeWindowTest : public testing_support::WindowTest {
@@ -70,12 +71,6 @@ inline ::testing::AssertionResult focusedWithTextSelected(QWidget& control) {
         return ::testing::AssertionFailure()
                << "the text of " << control.objectName().toStdString() << " is not selected whole";
     return ::testing::AssertionSuccess();
-}
-
-inline QStringList itemsOf(const ui::ComboBox& list) {
-    QStringList out;
-    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
-    return out;
 }
 
 template <typename Texts>

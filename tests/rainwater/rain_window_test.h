@@ -22,6 +22,7 @@
 
 namespace rainwater::testing {
 
+using testing_support::itemsOf;
 using testing_support::openFromMenu;
 using testing_support::viewerText;
 
@@ -77,12 +78,6 @@ inline void retypeList(ui::ComboBox& list, const QString& text) {
 inline bool focusIn(const QWidget& window, const QWidget& control) {
     const QWidget* f = window.focusWidget();
     return f == &control || control.isAncestorOf(f);
-}
-
-inline QStringList itemsOf(const ui::ComboBox& list) {
-    QStringList out;
-    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
-    return out;
 }
 
 }  // namespace rainwater::testing

@@ -26,6 +26,7 @@
 namespace rainwater::testing {
 
 using testing_support::click;
+using testing_support::itemsOf;
 using testing_support::pick;
 using testing_support::pressEnter;
 using testing_support::pressEsc;
@@ -139,11 +140,5 @@ inline QStringList rowTexts(const ExampleRow& row) {
 inline const QList<QStringList> kExampleRows = {rowTexts(kExampleResults[0]), rowTexts(kExampleResults[1]),
                                                 rowTexts(kExampleResults[2]), rowTexts(kExampleResults[3]),
                                                 rowTexts(kExampleResults[4])};
-
-inline QStringList itemsOf(const ui::ComboBox& list) {
-    QStringList out;
-    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
-    return out;
-}
 
 }  // namespace rainwater::testing

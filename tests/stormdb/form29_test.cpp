@@ -34,11 +34,7 @@ class StormService : public WindowTest {
         w().Text5.setText(t);
         w().Command1.press();
     }
-    QStringList cityList() {
-        QStringList items;
-        for (int i = 0; i < w().Combo2.listCount(); ++i) items << w().Combo2.list(i);
-        return items;
-    }
+    QStringList cityList() { return itemsOf(w().Combo2); }
     QStringList formula() { return {w().Text3.text(), w().Text1.text(), w().Text2.text()}; }
 };
 

@@ -356,11 +356,7 @@ class ResidentialRecords : public Residential {
         click(w.Check1);
         return w;
     }
-    QStringList names(Form3& w) {
-        QStringList l;
-        for (int i = 0; i < w.List1.listCount(); ++i) l << w.List1.list(i);
-        return l;
-    }
+    QStringList names(Form3& w) { return itemsOf(w.List1); }
 };
 
 TEST_F(ResidentialRecords, TwoRecordsWorkedExample) {

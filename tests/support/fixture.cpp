@@ -133,6 +133,17 @@ void pick(ui::ComboBox& list, const QString& text) {
     list.userPick(i);
 }
 
+QStringList itemsOf(const ui::ComboBox& list) {
+    QStringList out;
+    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
+    return out;
+}
+QStringList itemsOf(const ui::ListBox& list) {
+    QStringList out;
+    for (int i = 0; i < list.listCount(); ++i) out << list.list(i);
+    return out;
+}
+
 ScopedPath::ScopedPath(const QStringList& programs) : oldPath_(qgetenv("PATH")) {
     folder_ = QDir::tempPath() + QStringLiteral("/kelvora-path-%1-%2")
                                      .arg(QCoreApplication::applicationPid())

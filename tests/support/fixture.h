@@ -91,6 +91,9 @@ void doubleClick(QWidget& w);
 // Chooses an item of a pick list as the user does.
 void pick(ui::ComboBox& list, int index);
 void pick(ui::ComboBox& list, const QString& text);
+// The items of a list, in order.
+QStringList itemsOf(const ui::ComboBox& list);
+QStringList itemsOf(const ui::ListBox& list);
 // Replaces PATH for the lifetime of the object with one empty folder, in which fake programs of the
 // given names are made (scripts that do nothing), so that program starts are found or not at will.
 class ScopedPath {
