@@ -4,7 +4,6 @@
 #include "accessories/form12.h"
 
 #include <QApplication>
-#include <QTest>
 #include <functional>
 
 #include "accessories/septic_tables.h"
@@ -20,21 +19,12 @@ using testing_support::pressEnter;
 using testing_support::pressEsc;
 using testing_support::processEvents;
 using testing_support::retype;
+using testing_support::retypeList;
 using testing_support::typeInto;
 
 const QString kManualPrompt = QStringLiteral("手动选择化粪池");
 const QString kOffice = QStringLiteral("办公楼、教学楼、工业企业生活间");
 const QString kResidential = QStringLiteral("住宅、集体宿舍、旅馆、宾馆");
-
-// Replaces the text of an editable list as a user types it.
-void typeIntoList(ui::ComboBox& list, const QString& text) {
-    testing_support::focus(list);
-    list.lineEdit()->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(list.lineEdit(), Qt::Key_Delete);
-    else
-        QTest::keyClicks(list.lineEdit(), text);
-}
 
 class Form12Test : public AccessoriesWindowTest {
   protected:
@@ -188,7 +178,7 @@ TEST_F(Form12Test, ManualSizeListGivesTheUsersOfAStandardTank) {
     pick(f.Combo7, QStringLiteral("无地下水"));
     pick(f.Combo8, QStringLiteral("可过汽车"));
     pick(f.Combo9, QStringLiteral("有覆土"));
-    typeIntoList(f.Combo3, "75");
+    retypeList(f.Combo3, "75");
     EXPECT_EQ(f.Combo10.text(), "3-6") << "environment picks and typing keep the chosen size";
 
     click(f.Command1);
@@ -198,8 +188,8 @@ TEST_F(Form12Test, ManualSizeListGivesTheUsersOfAStandardTank) {
 
 TEST_F(Form12Test, PickingABuildingTypePresetsAlphaAndQuotas) {
     form12& f = open();
-    typeIntoList(f.Combo3, "75");
-    typeIntoList(f.Combo5, "0.5");
+    retypeList(f.Combo3, "75");
+    retypeList(f.Combo5, "0.5");
     EXPECT_EQ(f.Combo5.text(), "0.5") << "typing changes no preset";
     retype(f.Text1, "10");
     click(f.Command1);
@@ -277,7 +267,7 @@ TEST_F(Form12Test, RefusesInputItCannotCalculateWith) {
     };
     const auto list = [](ui::ComboBox form12::*box, const QString& t) {
         return [box, t](form12& f) -> QWidget& {
-            typeIntoList(f.*box, t);
+            retypeList(f.*box, t);
             return f.*box;
         };
     };
@@ -293,8 +283,8 @@ TEST_F(Form12Test, RefusesInputItCannotCalculateWith) {
         {"cleaning period 0", list(&form12::Combo4, "0"), QStringLiteral("请输入正确的清掏周期！")},
         {"overflow",
          [](form12& f) -> QWidget& {
-             typeIntoList(f.Combo3, "1e300");
-             typeIntoList(f.Combo6, "1e300");
+             retypeList(f.Combo3, "1e300");
+             retypeList(f.Combo6, "1e300");
              return f.Text1;
          },
          QStringLiteral("输入数值超出计算范围，请检查设计参数！")},

@@ -3,29 +3,17 @@
 
 #include "fire/form25.h"
 
-#include <QTest>
-
 #include "shelter_pipes_window_test.h"
 
 namespace fire::shelter_testing {
 namespace {
 
 using testing_support::click;
-using testing_support::focus;
 using testing_support::pick;
 using testing_support::pressEnter;
 using testing_support::processEvents;
 using testing_support::retype;
-
-// Replaces the text of an editable list as a user does: focus, select all, type.
-void retypeList(ui::ComboBox& list, const QString& text) {
-    focus(list);
-    list.lineEdit()->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(list.lineEdit(), Qt::Key_Delete);
-    else
-        QTest::keyClicks(list.lineEdit(), text);
-}
+using testing_support::retypeList;
 
 class Form25Test : public ShelterPipeWindowTest {
   protected:

@@ -96,6 +96,15 @@ void retype(ui::TextBox& box, const QString& text) {
         QTest::keyClicks(&box, text);
 }
 
+void retypeList(ui::ComboBox& list, const QString& text) {
+    focus(list);
+    list.lineEdit()->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(list.lineEdit(), Qt::Key_Delete);
+    else
+        QTest::keyClicks(list.lineEdit(), text);
+}
+
 void paste(QLineEdit& box, const QString& text) {
     focus(box);
     box.selectAll();

@@ -80,6 +80,9 @@ void focus(QWidget& w);
 void typeInto(ui::TextBox& box, const QString& text);
 // Replaces the box's text as a user does: focus, select all, type.
 void retype(ui::TextBox& box, const QString& text);
+// Replaces the text of an editable list as a user does: focus, select all, type key by key (Delete
+// where the new text is empty).
+void retypeList(ui::ComboBox& list, const QString& text);
 // Replaces the box's text as a paste through its context menu does: past the key filter.
 void paste(QLineEdit& box, const QString& text);
 // Presses Enter or Esc in the window's focused control (or the window itself).
