@@ -12,6 +12,7 @@
 #include "rainwater/form14.h"
 #include "rainwater/form15.h"
 #include "rainwater/ground_types.h"
+#include "rainwater/mode_switch.h"
 #include "rainwater/rain_files.h"
 #include "rainwater/segment_file.h"
 #include "rainwater/segment_materials.h"
@@ -128,20 +129,8 @@ void form13::Combo4_Click() {
 }
 
 void form13::Option3_Click() {
-    const QString simplifiedName = QStringLiteral("form2");
-    if (!forms::find(simplifiedName) && !forms::hasFactory(simplifiedName)) {
-        app::openTool(simplifiedName);  // says that the simplified calculator is not available
-        Option4.setValue(true);
-        return;
-    }
-    ui::Form* simplified = forms::byName(simplifiedName);
-    if (auto* mark = simplified->findChild<ui::OptionButton*>(QStringLiteral("Option3")))
-        mark->setValue(true);
-    // Placed before and after showing: a window shown for the first time centres itself.
-    simplified->move(pos());
-    simplified->show();
-    simplified->move(pos());
-    hide();
+    // The simplified calculator, reached by name.
+    switchMode(*this, QStringLiteral("form2"), QStringLiteral("Option3"), Option4);
 }
 
 void form13::Command2_Click() {

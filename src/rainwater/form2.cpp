@@ -10,6 +10,7 @@
 #include "platform/numtext.h"
 #include "rainwater/form20.h"
 #include "rainwater/ground_types.h"
+#include "rainwater/mode_switch.h"
 #include "rainwater/pipe_check.h"
 #include "rainwater/single_catchment.h"
 #include "stormdb/form29.h"
@@ -241,19 +242,7 @@ void form2::Check1_Click() {
 }
 
 void form2::Option4_Click() {
-    if (!forms::find(kPreciseWindow) && !forms::hasFactory(kPreciseWindow)) {
-        app::openTool(kPreciseWindow);  // reports that the window is not available
-        Option3.setValue(true);
-        return;
-    }
-    ui::Form* precise = forms::byName(kPreciseWindow);
-    if (auto* option = precise->findChild<ui::OptionButton*>(QStringLiteral("Option4")))
-        option->setValue(true);
-    // Placed before and after showing: a window shown for the first time centres itself.
-    precise->move(pos());
-    precise->show();
-    precise->move(pos());
-    hide();
+    switchMode(*this, kPreciseWindow, QStringLiteral("Option4"), Option3);
 }
 
 QString form2::summary() const {
