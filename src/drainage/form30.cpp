@@ -99,9 +99,6 @@ void Form30::Command1_Click() {
     if (!std::isfinite(flow)) return refuse(Text2, kOutOfRange);
     Text6.setText(velocityText);
     Text7.setText(num::fullPrecision(flow));
-    // Long results show their leading digits.
-    Text6.setCursorPosition(0);
-    Text7.setCursorPosition(0);
 }
 
 void Form30::Command2_Click() {

@@ -259,7 +259,6 @@ void Form15::showPage() {
     Label10.setCaption(QString::number(results_.pageCount()));
     Text19.setText(QString::fromStdString(results_.totalLength));
     Text20.setText(QString::fromStdString(results_.totalArea));
-    for (ui::TextBox* total : {&Text19, &Text20}) total->setCursorPosition(0);
     const bool lastPage = results_.page() == results_.pageCount();
     placeTotals(lastPage ? lastSlot : -1);
     showing_ = false;
