@@ -13,7 +13,7 @@ namespace {
 const QString kTitle = QStringLiteral("确认");
 }  // namespace
 
-Form20::Form20() : ui::Form(QString::fromLatin1(kName), QStringLiteral("天沟溢流口"), 3960, 2595) {
+Form20::Form20() : ui::Form(QString::fromLatin1(kName), QStringLiteral("天沟溢流口"), 3960, 2625) {
     Label1.setWordWrap(true);
     ui::setForeColor(&Text1, Qt::blue);
     // Only the width and the head take the Tab key; m keeps its design value.

@@ -103,6 +103,12 @@ QString labelFault(const QLabel& l) {
             return QStringLiteral("rich text needs %1 px, has %2").arg(need.width()).arg(l.width());
         return {};
     }
+    // A wrapped text is laid out by the label in whole lines: every line it needs must fit.
+    if (l.wordWrap()) {
+        const int need = l.heightForWidth(l.width());
+        if (need > l.height() + kSlack)
+            return QStringLiteral("wrapped text needs %1 px, has %2").arg(need).arg(l.height());
+    }
     const int m = l.margin();
     const QRect room = l.contentsRect().adjusted(m, m, -m, -m);
     return textFault(l.fontMetrics(), l.text(), room, l.alignment(), l.wordWrap());

@@ -17,6 +17,8 @@ class BadLayout : public ui::Form {
         Combo2.setListIndex(0);
         // written past the layer, as a window that bypasses it would
         static_cast<QLineEdit&>(Text2).setText(QStringLiteral("2.7777777777777777777777777778"));
+        LabelWrapCut.setWordWrap(true);
+        LabelWrapFits.setWordWrap(true);
     }
     // a good frame with a first row below its caption
     ui::Frame Frame1{client(), "Frame1", 45, 45, 2800, 1500, QStringLiteral("设计参数")};
@@ -38,6 +40,16 @@ class BadLayout : public ui::Form {
     ui::CommandButton ButtonFits{client(), "ButtonFits", 2200, 2500, 900, 375, QStringLiteral("计  算")};
     // a list that takes no clicks but has an arrow
     ui::ComboBox Combo2{client(), "Combo2", ui::ComboStyle::DropdownList, 3300, 2500, 1000};
+    // a text wrapped in two lines: in a label one line and a half high, and in one high enough
+    ui::Label LabelWrapCut{
+        client(), "LabelWrapCut", 1200, 3000, 1800, 450, QStringLiteral("b：溢流口宽度(m) H：溢流口高度(m)")};
+    ui::Label LabelWrapFits{client(),
+                            "LabelWrapFits",
+                            3200,
+                            3000,
+                            1800,
+                            600,
+                            QStringLiteral("b：溢流口宽度(m) H：溢流口高度(m)")};
     // a long value showing its tail
     ui::TextBox Text2{client(), "Text2", 4500, 2500, 600, 300};
     // across the bottom edge of the client area, and a hidden field wholly below it
@@ -58,9 +70,10 @@ TEST_F(LayoutCheck, FindsEveryFaultOfABadWindowAndNothingElse) {
                faults.filter(QStringLiteral("/") + control + ':').size();
     };
     for (const char* bad : {"TextCrossed", "LabelUnder", "Frame3", "LabelCut", "LabelLow", "ButtonCut",
-                            "OptionCut", "CheckCut", "Combo2", "Text2", "TextAcross"})
+                            "OptionCut", "CheckCut", "Combo2", "Text2", "TextAcross", "LabelWrapCut"})
         EXPECT_GT(reported(QString::fromLatin1(bad)), 0) << bad << " not reported in:\n" << all.toStdString();
-    for (const char* good : {"Frame1", "Label1", "Text1", "Frame2", "ButtonFits", "TextHidden"})
+    for (const char* good :
+         {"Frame1", "Label1", "Text1", "Frame2", "ButtonFits", "TextHidden", "LabelWrapFits"})
         EXPECT_EQ(reported(QString::fromLatin1(good)), 0) << good << " reported:\n" << all.toStdString();
 }
 
