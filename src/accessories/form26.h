@@ -47,9 +47,9 @@ class Form26 : public ui::Form {
     ui::CommandButton Command6{client(), "Command6", 1600, 2790, 1300, 350, QStringLiteral("查看记录(&L)")};
     ui::CommandButton Command3{client(), "Command3", 1600, 3240, 1300, 350, QStringLiteral("清空纪录(&E)")};
 
-    ui::CheckBox Check2{client(), "Check2", 50, 3650, 1400, 240, QStringLiteral("  窗口最前")};
-    ui::OptionButton Option1{client(), "Option1", 1530, 3645, 675, 240, QStringLiteral("递减")};
-    ui::OptionButton Option2{client(), "Option2", 2205, 3645, 780, 240, QStringLiteral("递增")};
+    ui::CheckBox Check2{client(), "Check2", 50, 3650, 1300, 240, QStringLiteral("  窗口最前")};
+    ui::OptionButton Option1{client(), "Option1", 1410, 3645, 690, 240, QStringLiteral("递减")};
+    ui::OptionButton Option2{client(), "Option2", 2175, 3645, 780, 240, QStringLiteral("递增")};
     // Chain flag: 0 before the first step of a chain, 1 once it has started.
     ui::CheckBox Check1{client(), "Check1", 3200, 3650, 300, 240};
 
