@@ -12,8 +12,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "app/form0.h"
 #include "app/form9.h"
+#include "app/main_window.h"
 #include "app/shell.h"
 #include "forms_v3.h"
 #include "platform/dialogs.h"
@@ -69,13 +69,13 @@ int main(int argc, char** argv) {
 
     QWidget* shown = nullptr;
     std::unique_ptr<QFileDialog> saveAs;
-    app::Form0& main = forms::get<app::Form0>();
+    app::MainWindow& main = forms::get<app::MainWindow>();
     if (name == QLatin1String("SaveAs")) {
         main.show();
         saveAs = dialogs::makeFileDialog(app::Form9::saveDialogOptions(), true, &main);
         saveAs->show();
         shown = saveAs.get();
-    } else if (name == QLatin1String(app::Form0::kName)) {
+    } else if (name == QLatin1String(app::MainWindow::kName)) {
         main.show();
         shown = &main;
     } else {

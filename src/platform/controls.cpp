@@ -375,11 +375,26 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, int l
     connect(this, &QComboBox::activated, this, [this] { runIf(Click); });
     // The closed list keeps its designed width; its whole current text is always at hand.
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) { setToolTip(t); });
-    if (isEditable()) {
-        // What the user types stays as typed: no completion from the items, no item added on Enter.
-        setCompleter(nullptr);
-        setInsertPolicy(QComboBox::NoInsert);
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { runIf(Change); });
+    if (isEditable()) setUpEditField();
+}
+
+void ComboBox::setUpEditField() {
+    // What the user types stays as typed: no completion from the items, no item added on Enter.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { runIf(Change); });
+}
+
+void ComboBox::setComboStyle(ComboStyle style) {
+    const bool editable = style == ComboStyle::DropdownCombo;
+    if (editable == isEditable()) return;
+    // The text field is made afresh for an editable list (it shows the chosen item) and dropped for a
+    // pick-only one; switching runs no handler.
+    setEditable(editable);
+    if (editable) {
+        setUpEditField();
+        lineEdit()->setCursorPosition(0);
+        if (displayOnly_) lineEdit()->setVisible(false);
     }
 }
 

@@ -183,6 +183,14 @@ class ComboBox : public QComboBox {
     // What a user's pick from the drop-down does (tests and keyboard use).
     void userPick(int index);
     bool pickOnly() const { return !isEditable(); }
+    // Switches between a pick-only list and an editable one after construction. Items, position and the
+    // text of the chosen item stay; from then on the list raises the events of the kind it has become
+    // (typing and setting its text run Change in an editable list; setting the text of a pick-only list
+    // picks the item and runs Click).
+    void setComboStyle(ComboStyle style);
+    ComboStyle comboStyle() const {
+        return isEditable() ? ComboStyle::DropdownCombo : ComboStyle::DropdownList;
+    }
 
     // A list that only shows the value that other picks select: drawn as a read-only box, without an
     // arrow, and it takes no clicks, keys or focus. Its items and positions work as before.
@@ -207,6 +215,8 @@ class ComboBox : public QComboBox {
     void wheelEvent(QWheelEvent* e) override;
 
   private:
+    // An editable list's text field: what the user types stays as typed and runs Change.
+    void setUpEditField();
     bool displayOnly_ = false;
 };
 

@@ -17,7 +17,13 @@ class CheckProbe : public ui::Form {
     ui::ComboBox Combo1{client(), "Combo1", ui::ComboStyle::DropdownCombo, 100, 900, 1200};
 };
 
-class InputCheckTest : public WindowTest {};
+class InputCheckTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        forms::registerForm<CheckProbe>();
+    }
+};
 
 TEST_F(InputCheckTest, NumbersAreCheckedAgainstTheirRule) {
     struct Case {

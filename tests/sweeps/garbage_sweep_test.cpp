@@ -99,6 +99,7 @@ class GarbageSweep : public WindowTest, public ::testing::WithParamInterface<std
   protected:
     void SetUp() override {
         WindowTest::SetUp();
+        sweeps::registerProgram();
         // Whatever a window writes to the user's data folder lands in a temporary folder.
         oldHome_ = qgetenv("HOME");
         qputenv("HOME", home_.path().toUtf8());
