@@ -1,9 +1,9 @@
-// kelvora-shot: renders one window of Kelvora V3 to a PNG file, offscreen, with the program's own look,
-// so that a window can be looked at without a display.
+// kelvora-shot: renders one window of Kelvora V3 (or, with --v2, of Kelvora V2) to a PNG file,
+// offscreen, with the program's own look, so that a window can be looked at without a display.
 //
-//   kelvora-shot <window name> <file.png>   the window, loaded as the main menu loads it
-//   kelvora-shot SaveAs <file.png>          the Save As dialog of the text viewer
-//   kelvora-shot --list                     the names of every window
+//   kelvora-shot [--v2] <window name> <file.png>   the window, loaded as the main menu loads it
+//   kelvora-shot [--v2] SaveAs <file.png>          the Save As dialog of the text viewer
+//   kelvora-shot [--v2] --list                     the names of every window of the program
 //
 // Message boxes a window shows while it loads are answered with their default button and printed;
 // file dialogs answer Cancel; no program is started; files go to Qt's test folders.
@@ -15,6 +15,8 @@
 #include "app/form9.h"
 #include "app/main_window.h"
 #include "app/shell.h"
+#include "edition2/pictures.h"
+#include "edition2/register.h"
 #include "forms_v3.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -42,7 +44,8 @@ void settle() {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: kelvora-shot <window name> <file.png> | SaveAs <file.png> | --list\n");
+    std::fprintf(stderr,
+                 "usage: kelvora-shot [--v2] <window name> <file.png> | SaveAs <file.png> | --list\n");
     return 2;
 }
 
@@ -52,13 +55,21 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kelvora"));
+    QStringList args = QApplication::arguments().mid(1);
+    const bool v2 = !args.isEmpty() && args.front() == QLatin1String("--v2");
+    if (v2) args.removeFirst();
+    QApplication::setApplicationName(v2 ? QStringLiteral("kelvora2") : QStringLiteral("kelvora"));
     ui::applyLook(application);
     QApplication::setQuitOnLastWindowClosed(false);
     dialogs::install(std::make_unique<QuietDialogs>());
-    edition3::registerForms();
+    if (v2) {
+        QApplication::setWindowIcon(edition2::programIcon());
+        edition2::registerForms();
+        app::setEditionPolicy(edition2::policy());
+    } else {
+        edition3::registerForms();
+    }
 
-    const QStringList args = QApplication::arguments().mid(1);
     if (args.size() == 1 && args[0] == QLatin1String("--list")) {
         for (const QString& name : forms::registeredNames()) std::printf("%s\n", qPrintable(name));
         return 0;

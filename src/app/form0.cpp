@@ -134,7 +134,7 @@ void Form0::说明_Click() {
 }
 
 void Form0::依据_Click() {
-    dialogs::msgBox(designReferences().join(QStringLiteral("\r\n\r\n")), vb::OKOnly);
+    showDesignReferences();
 }
 
 void Form0::更新_Click() {

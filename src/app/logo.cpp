@@ -10,17 +10,16 @@
 namespace app {
 namespace {
 const QString kSquares = QStringLiteral("■■■■■");
+}  // namespace
 
-// The title face is a decorative one; where it is missing a bold CJK face stands in.
-QString titleFamily() {
-    const QString wanted = QStringLiteral("华文彩云");
+QString decorativeFamily(const QString& wanted) {
     if (QFontDatabase::families().contains(wanted)) return wanted;
     return QStringLiteral("Noto Serif CJK SC");
 }
-}  // namespace
 
 logo::logo() : ui::Form(kName, QString(), 5460, 3000, {ui::Border::FixedDialog, false, false, false, false}) {
-    ui::setFont(&title, titleFamily(), 26.25, true);
+    // The title face is a decorative one; where it is missing a bold CJK face stands in.
+    ui::setFont(&title, decorativeFamily(QStringLiteral("华文彩云")), 26.25, true);
     ui::setForeColor(&title, QColor(0, 0, 255));
     title.setAutoSize(true);
     ui::setFont(&Label1, QStringLiteral("Times New Roman"), 24, true);

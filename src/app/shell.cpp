@@ -66,6 +66,10 @@ void showContactLines(ui::Label& first, ui::Label& second, ui::Label& third) {
     }
 }
 
+void showDesignReferences() {
+    dialogs::msgBox(designReferences().join(QStringLiteral("\r\n\r\n")), vb::OKOnly);
+}
+
 void startCalculator() {
     dialogs::startProgram(dialogs::Program::Calculator);
 }

@@ -46,6 +46,9 @@ void showInTextViewer(const QString& text);
 // The maker's contact panel: the three contact lines in the three labels, 宋体 9 pt.
 void showContactLines(ui::Label& first, ui::Label& second, ui::Label& third);
 
+// The design references in a message box with OK only and no title of its own.
+void showDesignReferences();
+
 // Calculator menu: starts the desktop's calculator; says so when none can be started.
 void startCalculator();
 // Usage tip menu: the window's hint in a message box titled "使用提示".

@@ -266,6 +266,44 @@ void Label::setAutoSize(bool on) {
     if (on) adjustSize();
 }
 
+void Label::setStacked(bool on) {
+    stacked_ = on;
+    update();
+}
+
+std::pair<int, int> Label::stackedRow() const {
+    const QFontMetrics fm(font());
+    int top = 0, bottom = 0;
+    for (QChar c : text()) {
+        const QRect ink = fm.tightBoundingRect(QString(c));
+        top = std::min(top, ink.top());
+        bottom = std::max(bottom, ink.bottom());
+    }
+    // Rows touch where the highest and the lowest glyphs of the text would; most glyphs keep a gap.
+    return {bottom - top + 1, -top};
+}
+
+QSize Label::stackedSize() const {
+    const QFontMetrics fm(font());
+    int width = 0;
+    for (QChar c : text()) width = std::max(width, fm.horizontalAdvance(c));
+    return {width, static_cast<int>(text().size()) * stackedRow().first};
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    if (!stacked_) return QLabel::paintEvent(e);
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QFontMetrics fm(font());
+    const auto [row, baseline] = stackedRow();
+    const QString t = text();
+    for (int i = 0; i < t.size(); ++i) {
+        const QString c(t.at(i));
+        p.drawText((width() - fm.horizontalAdvance(c)) / 2, i * row + baseline, c);
+    }
+}
+
 void Label::mousePressEvent(QMouseEvent* e) {
     QLabel::mousePressEvent(e);
     // A press on a control belongs to it alone, never to the frame behind it.

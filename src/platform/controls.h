@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -111,14 +112,24 @@ class Label : public QLabel {
     void setCaption(const QString& c);
     // A label that sizes itself to its text whenever the text changes.
     void setAutoSize(bool on);
+    // A label one character wide whose characters stand one under the other, each row as high as the
+    // glyphs' ink (a CJK face's line height would leave gaps the design does not have).
+    void setStacked(bool on);
+    bool stacked() const { return stacked_; }
+    // The room the stacked characters need.
+    QSize stackedSize() const;
 
   protected:
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
   private:
+    // Height of one stacked row and how far its baseline lies below the row's top, in pixels.
+    std::pair<int, int> stackedRow() const;
     bool autoSize_ = false;
+    bool stacked_ = false;
 };
 
 class CommandButton : public QPushButton {
