@@ -131,7 +131,9 @@ TEST(NumbersInEveryLocale, ReadAndWrittenWithAPoint) {
     for (const Case& c : read) {
         const auto got = num::parseNumberStd(c.text);
         ASSERT_EQ(got.has_value(), c.value.has_value()) << c.text;
-        if (got) EXPECT_DOUBLE_EQ(*got, *c.value) << c.text;
+        if (got) {
+            EXPECT_DOUBLE_EQ(*got, *c.value) << c.text;
+        }
     }
     EXPECT_EQ(num::parseNumber(QStringLiteral("1.5")), 1.5);
     EXPECT_EQ(num::fullPrecisionStd(10 / 3.6), "2.77777777777778");
