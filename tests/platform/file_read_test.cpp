@@ -64,6 +64,7 @@ TEST(FileRead, PipesDevicesFoldersAndHugeFilesAreRefusedWithTheirReason) {
         const auto read = textfile::readFile(c.path);
         EXPECT_FALSE(read.text.has_value());
         EXPECT_EQ(read.error, c.reason);
+        EXPECT_FALSE(unblocker.letAReaderGo()) << "the reader waited for the pipe";
     }
 }
 

@@ -339,8 +339,33 @@ TEST_F(Form14Test, ImportRefusesPipesAndDevicesAtOnce) {
         ASSERT_EQ(dlg().messages.size(), 1u) << c.path.toStdString();
         EXPECT_EQ(dlg().messages[0].prompt, QStringLiteral("文件读取失败：%1\r\n%2").arg(c.path, c.reason));
         EXPECT_EQ(d.cell(1, 1), "7");
+        EXPECT_FALSE(unblocker.letAReaderGo()) << "the import waited for the pipe";
     }
     if (cases.size() == 1) GTEST_SKIP() << "device case not run: " << why.toStdString();
+}
+
+// A file that cannot be written is named with a reason in Chinese, chosen from the kind of error.
+TEST_F(Form14Test, FileErrorsAreToldWithAChineseReason) {
+    Form14& d = openData();
+    add("50", "1200", "0.65");
+    const QString folder = textfile::dataFolder();
+    const QString file = writeFile("plain.txt", {"1"});
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {file + "/under-a-file.txt", QStringLiteral("路径中有一段不是文件夹")},
+        {folder + '/' + QString(300, QChar('n')) + ".txt", QStringLiteral("文件名过长")},
+        {folder + "/missing-folder/storm_in.txt", QStringLiteral("文件或文件夹不存在")},
+    };
+    for (const Case& c : cases) {
+        dlg().messages.clear();
+        dlg().paths.push_back(c.path);
+        d.导出->trigger();
+        ASSERT_EQ(dlg().messages.size(), 1u);
+        EXPECT_EQ(dlg().messages[0].prompt, QStringLiteral("文件保存失败：%1\r\n%2").arg(c.path, c.reason));
+    }
 }
 
 TEST_F(Form14Test, ClearAsksAndKeepsTheRows) {

@@ -321,6 +321,34 @@ TEST_F(SegmentRunTest, FixedFilesAreNeverWrittenThroughALink) {
     EXPECT_EQ(shownRow(4), kExampleRows[4]);
 }
 
+// Under a locale that writes a decimal comma the run reads the grid, shows its rows, writes its files
+// and recomputes an edit exactly as under the C locale.
+TEST_F(SegmentRunTest, TheRunAndItsFilesDoNotDependOnTheLocale) {
+    testing_support::ScopedDecimalCommaLocale comma;
+    if (!comma.available()) GTEST_SKIP() << comma.why().toStdString();
+    form13& f = open();
+    enter(f, kExample);
+    click(f.Command1);
+    processEvents();
+    EXPECT_TRUE(dlg().messages.empty());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(shownRow(i), kExampleRows[i]) << i;
+    EXPECT_EQ(table().Text19.text(), "355");
+    EXPECT_EQ(service().Text5.text(), "19.792");
+    EXPECT_TRUE(bytesOf(backupPath()).startsWith("50\r\n1200\r\n0.65\r\n40\r\n800\r\n0.7\r\n"));
+    const QStringList report = linesOf(reportPath());
+    EXPECT_EQ(report.value(16),
+              QStringLiteral("  0-1  50.00   0.1200  0.0000  0.1200   0.000   1.111  292.32   0.650"
+                             "   0.650  190.01   22.80    300     3.0    0.75   52.965"));
+    table().调整->trigger();
+    click(*table().cellBox(1, colDiameter));
+    Form10& d = forms::get<Form10>();
+    pick(d.Combo1, "400");
+    pick(d.Combo2, "2.5");
+    click(d.Command1);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(shownRow(i), rowTexts(kExampleAfterEdit[static_cast<std::size_t>(i)])) << i;
+}
+
 TEST_F(SegmentRunTest, ASecondRunReplacesRowsAndFilesAndStartsOnPageOne) {
     form13& f = open();
     click(f.Command3);

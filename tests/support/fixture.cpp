@@ -375,6 +375,7 @@ struct PipeUnblocker::State {
     std::mutex mutex;
     std::condition_variable done;
     bool finished = false;
+    bool letGo = false;
     std::thread thread;
 };
 
@@ -385,8 +386,16 @@ PipeUnblocker::PipeUnblocker(const QString& fifo) : state_(std::make_shared<Stat
         if (state->done.wait_for(lock, std::chrono::seconds(5), [&] { return state->finished; })) return;
         // Only a reader that is waiting lets a non-blocking writer in.
         const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0) {
+            state->letGo = true;
+            ::close(fd);
+        }
     });
+}
+
+bool PipeUnblocker::letAReaderGo() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->letGo;
 }
 
 PipeUnblocker::~PipeUnblocker() {

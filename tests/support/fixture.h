@@ -198,6 +198,8 @@ class PipeUnblocker {
     ~PipeUnblocker();
     PipeUnblocker(const PipeUnblocker&) = delete;
     PipeUnblocker& operator=(const PipeUnblocker&) = delete;
+    // Whether a reader had to be let go: the program waited for the pipe instead of refusing it.
+    bool letAReaderGo() const;
 
   private:
     struct State;
