@@ -34,9 +34,6 @@ class Form10 : public ui::Form {
     ui::TextBox Text2{client(), "Text2", 1530, 1575, 1095, 330};
     ui::TextBox Text3{client(), "Text3", 3780, 405, 1095, 375, QStringLiteral("0")};
 
-    // The result row the dialog was opened for, the one its confirm button edits.
-    int row() const { return row_; }
-
   protected:
     // Fills both lists afresh: the sizes of the material at this position, and "1.0" to "5.0".
     void fillLists(int materialIndex);
@@ -44,7 +41,7 @@ class Form10 : public ui::Form {
     static void selectValue(ui::ComboBox& list, const QString& value);
 
   private:
-    int row_ = -1;
+    int row_ = -1;  // the result row the dialog was opened for, the one its confirm button edits
 };
 
 }  // namespace rainwater
