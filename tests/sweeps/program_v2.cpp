@@ -7,4 +7,8 @@ void registerProgram() {
     edition2::registerForms();
     app::setEditionPolicy(edition2::policy());
 }
+// Its segment data window holds four lists, not a grid.
+bool programExportsAGrid() {
+    return false;
+}
 }  // namespace sweeps

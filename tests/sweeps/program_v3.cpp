@@ -6,4 +6,7 @@ namespace sweeps {
 void registerProgram() {
     edition3::registerForms();
 }
+bool programExportsAGrid() {
+    return true;
+}
 }  // namespace sweeps

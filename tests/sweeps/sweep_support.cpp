@@ -9,11 +9,12 @@
 namespace sweeps {
 
 std::vector<std::string> windowNames() {
-    registerProgram();
+    // Each test registers the program itself; outside a test it is registered only to be listed.
+    const bool registered = !forms::registeredNames().isEmpty();
+    if (!registered) registerProgram();
     std::vector<std::string> names;
     for (const QString& name : forms::registeredNames()) names.push_back(name.toStdString());
-    // Each test registers the program again.
-    forms::unregisterAll();
+    if (!registered) forms::unregisterAll();
     return names;
 }
 

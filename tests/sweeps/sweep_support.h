@@ -17,6 +17,10 @@ namespace sweeps {
 // sweep program).
 void registerProgram();
 
+// Whether a window of the program exports and imports a grid (Kelvora V3's segment data window), so
+// that a sweep over grids that finds none is a fault.
+bool programExportsAGrid();
+
 // The name of every window the program registers.
 std::vector<std::string> windowNames();
 
