@@ -3,7 +3,7 @@
 // page and the report saved. Prints milliseconds and resident memory growth for each N; each N runs in a
 // process of its own, so that the memory of one does not hide the growth of the next.
 //
-//   build/bench/rain_segments_bench [N ...]     (default: 100 1000 10000)
+//   build/bench/rain_segments_bench [N ...]     (default: 100 1000 10000 100000)
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -170,7 +170,7 @@ int measure(int n) {
 int main(int argc, char** argv) {
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty()) sizes = {100, 1000, 10000};
+    if (sizes.empty()) sizes = {100, 1000, 10000, 100000};
     // Times in ms; resident memory growth in MB by the import, by the click, and over the import, the
     // click, the paging and the save together.
     std::printf(

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QTranslator>
 
 namespace ui {
@@ -18,10 +22,67 @@ const char* const kStyleSheet =
     // A frame without a caption has its line at its top.
     "QGroupBox[captioned=\"false\"] { margin-top: 0px; }";
 
+// Fusion, except for the icon of the menu bar's overflow button, drawn here: Qt's own is a picture file,
+// and reading it loads every image plugin and the SVG library as soon as the first menu bar is made.
+class ProgramStyle final : public QProxyStyle {
+  public:
+    ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton) return overflowIcon();
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+  private:
+    // Two chevrons pointing on along the bar, in the text colour.
+    static QIcon overflowIcon() {
+        static const QIcon icon = [] {
+            QPixmap p(16, 16);
+            p.fill(Qt::transparent);
+            QPainter painter(&p);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
+            for (int x : {4, 9})
+                painter.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3.5, 8), QPointF(x, 12)}));
+            painter.end();
+            return QIcon(p);
+        }();
+        return icon;
+    }
+};
+
+// Faces the designs name that this desktop may lack, each with the installed faces that stand in for it:
+// first the face its Latin letters have always been shown in here, then the window font for Chinese, so
+// that no search for a fallback face loads a further font file. A face that is installed stays itself.
+struct StandIn {
+    const char* designed;
+    const char* latin;
+};
+constexpr StandIn kStandIns[] = {
+    {"宋体", "DejaVu Sans"},
+    {"SimSun", "DejaVu Serif"},
+    {"Times New Roman", "DejaVu Serif"},
+    // The splash title's decorative face: the serif of the product name beneath it, in bold.
+    {"华文彩云", "DejaVu Serif"},
+};
+
+void mapMissingFaces() {
+    const QStringList installed = QFontDatabase::families();
+    for (const StandIn& s : kStandIns) {
+        const QString designed = QString::fromUtf8(s.designed);
+        if (installed.contains(designed)) continue;
+        QFont::removeSubstitutions(designed);
+        QFont::insertSubstitutions(designed,
+                                   {QString::fromUtf8(s.latin), QString::fromLatin1(kDefaultFontFamily)});
+    }
+}
+
 }  // namespace
 
 bool applyLook(QApplication& app) {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    mapMissingFaces();
+    QApplication::setStyle(new ProgramStyle);
     QFont font(QString::fromLatin1(kDefaultFontFamily));
     font.setPointSizeF(kDefaultPointSize);
     QApplication::setFont(font);

@@ -75,11 +75,18 @@ QByteArray encodeWindowsTextUtf8(std::string_view utf8) {
             i += (i + 1 < utf8.size() && utf8[i + 1] == '\n') ? 2 : 1;
             continue;
         }
-        if (c == '\n')
+        if (c == '\n') {
             out.append("\r\n");
-        else
-            out.append(c);
-        ++i;
+            ++i;
+            continue;
+        }
+        // The rest of the ASCII run up to the next line end, in one piece.
+        std::size_t end = i + 1;
+        while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80 && utf8[end] != '\r' &&
+               utf8[end] != '\n')
+            ++end;
+        out.append(utf8.data() + i, static_cast<qsizetype>(end - i));
+        i = end;
     }
     return out;
 }

@@ -192,7 +192,8 @@ void Form15::Text14_Click(int row) {
 }
 
 void Form15::Text7_Change(int /*row*/) {
-    Text22.setText(QStringLiteral("0"));
+    // Once per run is enough: a design changes the flow time of every row.
+    if (Text22.text() != QLatin1String("0")) Text22.setText(QStringLiteral("0"));
 }
 
 bool Form15::saveReport() {
