@@ -1,6 +1,7 @@
 // Start-up benchmark: starts kelvora3 and the minimal Qt program in turn, each ended at its first
 // painted window by the preloaded helper, and prints the medians of the time to that paint and of the
-// peak resident memory, and their ratios (kelvora3 / minimal program).
+// peak resident memory, and their ratios (kelvora3 / minimal program). The minimal program with
+// Kelvora's style and window font runs in turn as well, as a third line of reference.
 //
 //   build/bench/startup_bench [-n RUNS] [-w WARMUP] [PROGRAM]
 //
@@ -29,7 +30,7 @@ struct Run {
 };
 
 // Starts the program with the first-paint helper preloaded and waits for its end.
-bool runOnce(const char* program, Run& run) {
+bool runOnce(const char* program, const char* argument, Run& run) {
     const auto t0 = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child < 0) return false;
@@ -42,7 +43,7 @@ bool runOnce(const char* program, Run& run) {
             dup2(fileno(null), STDERR_FILENO);
         }
         alarm(30);  // a program that never paints is ended, and the run counts as failed
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(program, program, argument, static_cast<char*>(nullptr));
         std::_Exit(127);
     }
     int status = 0;
@@ -60,7 +61,7 @@ double median(std::vector<double> v) {
 }
 
 void row(const char* what, const std::vector<double>& v) {
-    std::printf("%-28s %9.2f %9.2f %9.2f\n", what, median(v), *std::min_element(v.begin(), v.end()),
+    std::printf("%-31s %9.2f %9.2f %9.2f\n", what, median(v), *std::min_element(v.begin(), v.end()),
                 *std::max_element(v.begin(), v.end()));
 }
 
@@ -80,10 +81,11 @@ int main(int argc, char** argv) {
     }
     const char* minimal = KELVORA_MINIMAL_PROGRAM;
 
-    std::vector<double> msA, msB, mibA, mibB, msRatio, mibRatio;
+    std::vector<double> msA, msB, msC, mibA, mibB, mibC, msRatio, mibRatio;
     for (int i = 0; i < warmup + runs; ++i) {
-        Run a, b;
-        if (!runOnce(kelvora, a) || !runOnce(minimal, b)) {
+        Run a, b, c;
+        if (!runOnce(kelvora, nullptr, a) || !runOnce(minimal, nullptr, b) ||
+            !runOnce(minimal, "--look", c)) {
             std::fprintf(stderr, "a run did not end at its first paint\n");
             return 1;
         }
@@ -92,20 +94,26 @@ int main(int argc, char** argv) {
         msB.push_back(b.ms);
         mibA.push_back(a.peakMiB);
         mibB.push_back(b.peakMiB);
+        msC.push_back(c.ms);
+        mibC.push_back(c.peakMiB);
         msRatio.push_back(a.ms / b.ms);
         mibRatio.push_back(a.peakMiB / b.peakMiB);
     }
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("start to first painted window, %d runs each in turn after %d warm-up (platform %s)\n", runs,
                 warmup, platform ? platform : (std::getenv("DISPLAY") ? "default" : "offscreen"));
-    std::printf("%-28s %9s %9s %9s\n", "", "median", "min", "max");
+    std::printf("%-31s %9s %9s %9s\n", "", "median", "min", "max");
     row("kelvora3 ms", msA);
     row("minimal program ms", msB);
     row("ratio, pair by pair", msRatio);
+    row("minimal with Kelvora's look ms", msC);
     row("kelvora3 peak RSS MiB", mibA);
     row("minimal program peak RSS MiB", mibB);
     row("ratio, pair by pair", mibRatio);
+    row("minimal with look peak MiB", mibC);
     std::printf("ratio of the medians: time %.3f, peak RSS %.3f\n", median(msA) / median(msB),
                 median(mibA) / median(mibB));
+    std::printf("the minimal program with Kelvora's look against the plain one: time %.3f, peak RSS %.3f\n",
+                median(msC) / median(msB), median(mibC) / median(mibB));
     return 0;
 }

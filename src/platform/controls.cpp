@@ -10,6 +10,7 @@
 #include <QStyleOptionMenuItem>
 
 #include "platform/form.h"
+#include "platform/look.h"
 #include "platform/twips.h"
 
 namespace ui {
@@ -124,7 +125,8 @@ QColor backColor(const QWidget* w) {
     return w->palette().color(QPalette::Window);
 }
 void setFont(QWidget* w, const QString& family, double pointSize, bool bold) {
-    QFont f(family);
+    QFont f;
+    f.setFamilies(installedFaces(family));
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     w->setFont(f);

@@ -52,9 +52,8 @@ class ProgramStyle final : public QProxyStyle {
     }
 };
 
-// Faces the designs name that this desktop may lack, each with the installed faces that stand in for it:
-// first the face its Latin letters have always been shown in here, then the window font for Chinese, so
-// that no search for a fallback face loads a further font file. A face that is installed stays itself.
+// Faces the designs name that this desktop may lack, each with the installed face that shows its Latin
+// letters as this desktop always has; its Chinese characters come from the window font.
 struct StandIn {
     const char* designed;
     const char* latin;
@@ -63,25 +62,13 @@ constexpr StandIn kStandIns[] = {
     {"宋体", "DejaVu Sans"},
     {"SimSun", "DejaVu Serif"},
     {"Times New Roman", "DejaVu Serif"},
-    // The splash title's decorative face: the serif of the product name beneath it, in bold.
+    // The splash title's decorative face: the serif of the product name beneath it.
     {"华文彩云", "DejaVu Serif"},
 };
-
-void mapMissingFaces() {
-    const QStringList installed = QFontDatabase::families();
-    for (const StandIn& s : kStandIns) {
-        const QString designed = QString::fromUtf8(s.designed);
-        if (installed.contains(designed)) continue;
-        QFont::removeSubstitutions(designed);
-        QFont::insertSubstitutions(designed,
-                                   {QString::fromUtf8(s.latin), QString::fromLatin1(kDefaultFontFamily)});
-    }
-}
 
 }  // namespace
 
 bool applyLook(QApplication& app) {
-    mapMissingFaces();
     QApplication::setStyle(new ProgramStyle);
     QFont font(QString::fromLatin1(kDefaultFontFamily));
     font.setPointSizeF(kDefaultPointSize);
@@ -106,6 +93,20 @@ bool applyLook(QApplication& app) {
         QApplication::installTranslator(translator);
     }
     return true;
+}
+
+QStringList installedFaces(const QString& family) {
+    const QString windowFont = QString::fromLatin1(kDefaultFontFamily);
+    for (const StandIn& s : kStandIns) {
+        if (family != QString::fromUtf8(s.designed)) continue;
+        // Asked once: the fonts installed do not change while the program runs.
+        static const QStringList installed = QFontDatabase::families();
+        if (installed.contains(family)) break;
+        return {QString::fromUtf8(s.latin), windowFont};
+    }
+    // Naming the window font after the face means no search for a fallback when the face lacks a
+    // character.
+    return family == windowFont ? QStringList{family} : QStringList{family, windowFont};
 }
 
 }  // namespace ui
