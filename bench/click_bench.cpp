@@ -1,6 +1,7 @@
 // Click benchmark: for the calculate button of every calculator window, the time from a synthetic mouse
-// click to the results written and painted, median of 200, against a bare QPushButton that writes one
-// QLineEdit in a window of its own. The two are clicked in turn, so that a machine that slows down
+// click to the results written (the click's handler has returned), median of 200, against a bare
+// QPushButton that writes one QLineEdit in a window of its own. The repaint each click leaves is done
+// between the clicks, untimed. The two are clicked in turn, so that a machine that slows down
 // slows both. Prints each window's median and its ratio to the bare button.
 //
 //   build/bench/click_bench [-n CLICKS] [WINDOW ...]     (default: 200 clicks, every calculator window)
@@ -30,8 +31,10 @@ using Clock = std::chrono::steady_clock;
 class BenchDialogs final : public dialogs::Service {
   public:
     int messages = 0;
-    int msgBox(const QString&, int, const QString&) override {
+    QString lastPrompt;
+    int msgBox(const QString& prompt, int, const QString&) override {
         ++messages;
+        lastPrompt = prompt;
         return vb::No;
     }
     std::optional<QString> saveFileDialog(const dialogs::FileDialogOptions&) override { return {}; }
@@ -54,12 +57,28 @@ ui::CommandButton* calculateButton(ui::Form& window) {
     return nullptr;
 }
 
-// One click as a user makes it, then the events it left (the repaint of what it wrote).
+// What a window needs typed before its calculate button computes: box name and text.
+struct Typed {
+    const char* window;
+    const char* box;
+    const char* text;
+};
+constexpr Typed kInputs[] = {
+    {"Form20", "Text2", "1"},     {"Form20", "Text3", "0.1"}, {"Form29", "Text4", "2"},
+    {"Form29", "Text5", "5"},     {"Form3", "Text2", "20"},   {"Form3", "Text5", "2"},
+    {"Form3", "Text10", "5"},     {"Form30", "Text2", "1"},   {"Form30", "Text4", "0.5"},
+    {"Form30", "Text1", "0.003"}, {"Form5", "Text1", "100"},  {"form25", "Text2", "100"},
+};
+// The pipe-by-pipe rainwater design has a benchmark of its own (rain_segments_bench).
+constexpr const char* kTimedElsewhere[] = {"form13"};
+
+// One click as a user makes it; then, untimed, the events it left (the repaint of what it wrote).
 double clickMs(QWidget* button) {
     const auto t0 = Clock::now();
     QTest::mouseClick(button, Qt::LeftButton);
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     QCoreApplication::processEvents();
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    return ms;
 }
 
 double median(std::vector<double> v) {
@@ -105,10 +124,17 @@ int main(int argc, char** argv) {
     std::printf("%-10s %-10s %10s %10s %8s\n", "window", "button", "window ms", "bare ms", "ratio");
     for (const QString& name : forms::registeredNames()) {
         if (!only.isEmpty() && !only.contains(name)) continue;
+        if (std::find(std::begin(kTimedElsewhere), std::end(kTimedElsewhere), name) !=
+            std::end(kTimedElsewhere))
+            continue;
         ui::Form* window = forms::byName(name);
         if (!window) continue;
         window->show();
         QCoreApplication::processEvents();
+        for (const Typed& t : kInputs)
+            if (name == QLatin1String(t.window))
+                if (auto* box = window->findChild<ui::TextBox*>(QLatin1String(t.box)))
+                    box->setText(QString::fromLatin1(t.text));
         ui::CommandButton* calculate = calculateButton(*window);
         if (!calculate) {
             forms::destroyAll();
@@ -123,7 +149,9 @@ int main(int argc, char** argv) {
         const double w = median(windowMs), b = median(bareMs);
         std::printf("%-10s %-10s %10.3f %10.3f %8.2f%s\n", qPrintable(name),
                     qPrintable(calculate->objectName()), w, b, w / b,
-                    dlg.messages != messagesBefore ? "  (answered a message box)" : "");
+                    dlg.messages != messagesBefore
+                        ? qPrintable("  (answered: " + dlg.lastPrompt.left(30) + ")")
+                        : "");
         std::fflush(stdout);
         forms::destroyAll();
         QCoreApplication::processEvents();

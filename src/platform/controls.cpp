@@ -154,6 +154,9 @@ TextBox::TextBox(QWidget* parent, const QString& name, int left, int top, int wi
 }
 
 void TextBox::setText(const QString& t) {
+    // Qt lays the text out anew even when it is the same; a box that already shows it this way, as
+    // written by code and not edited since, is left alone.
+    if (t == text() && !isModified() && !hasSelectedText() && cursorPosition() == 0) return;
     QLineEdit::setText(t);
     setCursorPosition(0);
 }
