@@ -4,6 +4,7 @@
 #include "accessories/form12.h"
 
 #include <QApplication>
+#include <QTest>
 #include <functional>
 
 #include "accessories/septic_tables.h"
@@ -184,6 +185,31 @@ TEST_F(Form12Test, ManualSizeListGivesTheUsersOfAStandardTank) {
     click(f.Command1);
     EXPECT_TRUE(f.Command3.isEnabled());
     EXPECT_EQ(f.Combo10.text(), kManualPrompt);
+}
+
+// Only picks reset the manual size: tabbing through the lists, or typing an item's text and leaving the
+// list or pressing Enter, keeps it; a size typed into the manual list is no manual selection.
+TEST_F(Form12Test, LeavingAListIsNoPick) {
+    form12& f = open();
+    pick(f.Combo10, "3-6");
+    const QString users = f.Text7.text();
+    testing_support::focus(f.Combo1);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.Combo10.text(), "3-6") << "Tab through every list";
+    retypeList(f.Combo3, "100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.Combo10.text(), "3-6") << "a typed quota, then Tab";
+    retypeList(f.Combo6, "24");
+    pressEnter(f);
+    EXPECT_EQ(f.Combo10.text(), kManualPrompt) << "Enter calculates, which resets the list";
+    EXPECT_EQ(f.Combo3.text(), "100");
+
+    const QStringList before = results(f);
+    retypeList(f.Combo10, "13-100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(results(f), before) << "a typed size selects nothing";
+    EXPECT_TRUE(f.Command3.isEnabled());
+    EXPECT_NE(users, QString());
 }
 
 TEST_F(Form12Test, PickingABuildingTypePresetsAlphaAndQuotas) {

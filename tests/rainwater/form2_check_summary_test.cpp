@@ -113,15 +113,21 @@ TEST_F(PipeCheckTest, CalculatesFullPipeVelocityAndFlow) {
     EXPECT_EQ(results(f), QStringList({".691", "48.844"}));
 }
 
-// The check computes with the diameter the box shows: a typed listed size counts as picked when the
-// box is left, anything else is refused, never replaced by the diameter picked before.
+// The check computes with the diameter the box shows: a typed listed size is used as it stands (typing
+// is no pick, so the slope shown stays), anything else is refused, never replaced by the diameter picked
+// before.
 TEST_F(PipeCheckTest, UsesTheDiameterItShows) {
     form2& f = openRainwater();
     pick(f.Combo1, "d300");
     typeIn(f.Combo1, "d1000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.Combo2.text(), "3.0") << "leaving the typed size proposes no slope";
     click(f.Command4);
     EXPECT_EQ(f.Text6.text(), "1");
-    EXPECT_EQ(f.Combo2.text(), "2.0");
+    EXPECT_EQ(f.Combo2.text(), "3.0");
+    EXPECT_EQ(results(f), QStringList({"1.672", "1313.185"}));
+    typeIn(f.Combo2, "2.0");
+    click(f.Command4);
     EXPECT_EQ(results(f), QStringList({"1.365", "1072.068"}));
 
     for (const QString& typed :
