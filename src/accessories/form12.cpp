@@ -38,6 +38,8 @@ form12::form12() : ui::Form(QString::fromLatin1(kName), QStringLiteral("化粪�
          {&Text2, &Text3, &Text4, &Text6, &Text10, &Text5, &Text15, &Text11, &Text12, &Text13})
         scratch->setVisible(false);
     Combo10.setText(kManualPrompt);
+    // The results are what the calculation gives: a text typed over them would be reported as one.
+    for (ui::TextBox* result : {&Text9, &Text7, &Text14}) result->setLocked(true);
 
     Combo1.Click = [this] { Combo1_Click(); };
     Combo2.Click = [this] { Combo2_Click(); };
@@ -92,6 +94,8 @@ void form12::Form_Load() {
     Combo7.setText(kGroundWater);
     Combo8.setText(ui::toQString(kVehicleItems[1]));
     Combo9.setText(ui::toQString(kSoilCoverItems[1]));
+    // The initial results are those of the initial inputs.
+    calculated_.record();
 }
 
 void form12::Form_Unload(int& /*cancel*/) {
@@ -191,6 +195,7 @@ void form12::Command1_Click() {
         Text7.setText(QString());
         Text14.setText(QString());
         resetManualSize();
+        calculated_.forget();
         dialogs::msgBox(QStringLiteral("计算有效容积为") + num::formatPicture(volume, "0.00") +
                             QStringLiteral("m³，超出标准化粪池的最大容积100m³，无法选型！"),
                         vb::OKOnly, QStringLiteral("提示"));
@@ -210,6 +215,7 @@ void form12::Command1_Click() {
     Text7.setText(num::formatPicture(valueOf(Text5), "####"));
     Text14.setText(ui::toQString(septicFootprint(type, *tank, conditions)));
     resetManualSize();
+    calculated_.record();
 }
 
 void form12::Combo10_Click() {
@@ -231,6 +237,7 @@ void form12::Command2_Click() {
 }
 
 void form12::Command3_Click() {
+    if (!calculated_.readyToReport()) return;
     app::showInTextViewer(
         QStringLiteral("化粪池型号：") + Text9.text() + QStringLiteral("，污水定额") + Combo3.text() +
         QStringLiteral("L/d，排水类型为") + Combo2.text() + QStringLiteral("，污水停留时间") + Combo6.text() +

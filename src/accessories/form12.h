@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/calculated_inputs.h"
 #include "platform/form.h"
 
 namespace accessories {
@@ -96,6 +97,9 @@ class form12 : public ui::Form {
     std::optional<DesignData> designData();
     void resetManualSize();
     void setConditionFlags();
+    // What the results shown were calculated from: the report quotes these beside them.
+    ui::CalculatedInputs calculated_{&Combo1, &Combo5,  &Combo7, &Combo8, &Combo9, &Combo2,
+                                     &Combo3, &Combo11, &Combo6, &Combo4, &Text1};
 };
 
 }  // namespace accessories

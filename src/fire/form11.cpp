@@ -125,10 +125,12 @@ void Form11::Command1_Click() {
     Text2.setText(hydrantPicture(flow));
     Text10.setText(hydrantPicture(hq / kMetresPerMPa));
     Text11.setText(hydrantPicture(hd));
+    calculated_.record();
 }
 
 void Form11::Command2_Click() {
     if (Text1.text().isEmpty() || Text2.text().isEmpty()) return sayNothingToReport();
+    if (!calculated_.readyToReport()) return;
     app::showInTextViewer(
         QStringLiteral("充实水柱长度 Hm=") + Text4.text() + QStringLiteral("米,水枪喷口直径 df=") +
         Combo1.text() + QStringLiteral("毫米,水带长度 Ld=") + Text5.text() + QStringLiteral("米,采用直径d=") +

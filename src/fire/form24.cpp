@@ -24,6 +24,8 @@ form24::form24()
     Text3.setEnabled(false);
     ui::setBackColor(&Text3, palette().color(QPalette::Window));
     for (ui::TextBox* box : {&Text1, &Text2, &Text6, &Text7}) box->selectAllOnFocus();
+    // The quantities are what the calculation gives: a figure typed over them would be reported as one.
+    for (ui::TextBox* box : {&Text4, &Text5}) box->setLocked(true);
     ui::setFont(&Command1, font().family(), 12);
     Combo1.Click = [this] { Combo1_Click(); };
     Combo2.Click = [this] { Combo2_Click(); };
@@ -91,10 +93,12 @@ void form24::Command1_Click() {
     Text3.setText(num::fullPrecision(specificVolume));
     Text4.setText(num::formatPicture(design, kQuantityPicture));
     Text5.setText(num::formatPicture(total, kQuantityPicture));
+    calculated_.record();
 }
 
 void form24::Command3_Click() {
     if (Text4.text().isEmpty() || Text5.text().isEmpty()) return sayNothingToReport();
+    if (!calculated_.readyToReport()) return;
     app::showInTextViewer(
         Label1.caption() + QStringLiteral("：") + Combo1.text() + QStringLiteral("，灭火浓度：") +
         Text2.text() + QStringLiteral("%，防护区容积：") + Text1.text() + QStringLiteral("m3，环境温度：") +

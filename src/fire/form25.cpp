@@ -266,26 +266,11 @@ void form25::Command1_Click() {
     writeResult(Text14, reserve);
     writeResult(Text15, regulating);
     for (ui::TextBox* t : {&Text9, &Text3, &Text4, &Text5}) reformatResult(*t);
-    calculated_ = true;
-    calculatedState_ = inputState();
-}
-
-QStringList form25::inputState() const {
-    QStringList state;
-    for (const ui::ComboBox* c :
-         {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo9, &Combo8, &Combo11, &Combo13, &Combo14})
-        state << c->text() << QString::number(c->isEnabled());
-    for (const ui::TextBox* t : {&Text6, &Text1, &Text2, &Text12}) state << t->text();
-    for (const ui::OptionButton* o : {&Option1, &Option3}) state << QString::number(o->value());
-    state << QString::number(Check1.value()) << Label10.caption();
-    return state;
+    calculated_.record();
 }
 
 void form25::Command3_Click() {
-    if (!calculated_ || inputState() != calculatedState_) {
-        dialogs::msgBox(QStringLiteral("尚无计算结果，请先计算。"), vb::OKOnly, kTitle);
-        return;
-    }
+    if (!calculated_.readyToReport(kTitle)) return;
     const QString comma = QStringLiteral(",");
     if (Option1.value())
         Text8.setText(Option1.text() + comma);

@@ -183,10 +183,12 @@ void Form5::Command1_Click() {
     }
     Text7.setText(num::fullPrecision(installed));
     Text12.setText(num::fullPrecision(total));
+    calculated_.record();
 }
 
 void Form5::Command2_Click() {
     if (Text8.text().isEmpty()) return sayNothingToReport();
+    if (!calculated_.readyToReport()) return;
     Text35.setText(boxValue(Text8) > kMaximumPerSetPoint ? kOverCodeRemark : QString());
     app::showInTextViewer(
         QStringLiteral("建筑面积为") + Text1.text() + QStringLiteral("平方米，危险等级为") + Text11.text() +

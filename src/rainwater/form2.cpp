@@ -112,6 +112,8 @@ void form2::Form_Load() {
     for (int i = 0; i < provinces; ++i) Combo6.addItem(svc.Combo1.list(i));
     Combo6.setListIndex(0);
     Combo6.setFocus();
+    // No results yet: the summary may quote the inputs with empty results.
+    calculated_.record();
 }
 
 void form2::Form_Unload(int& /*cancel*/) {
@@ -192,6 +194,8 @@ void form2::Combo4_Click() {
 
 void form2::Command1_Click() {
     for (ui::TextBox* result : {&Text2, &Text3, &Text4, &Text5, &Text8, &Text10}) result->setText(QString());
+    // Whatever this calculation writes, or leaves empty where it stops, belongs to the inputs as they are.
+    calculated_.record();
     // P and t go on to the formulas as typed; a text that is no positive number never gets there.
     const auto positive = ui::NumberRule::positive;
     if (!ui::checkedNumber(Text12, positive, QStringLiteral("请输入重现期"), kCompleteTitle)) return;
@@ -264,6 +268,7 @@ QString form2::summary() const {
 }
 
 void form2::Command3_Click() {
+    if (!calculated_.readyToReport()) return;
     app::showInTextViewer(summary());
 }
 

@@ -262,6 +262,51 @@ TEST_F(Form12Test, ViewReportPutsTheSentenceIntoTheViewer) {
             "满足最大使用人数为69人，化粪池底板尺寸L×B：4800×1350(mm×mm)。"));
 }
 
+// The results take no typing, and after any changed input the report asks for a new calculation instead
+// of quoting the new input beside the old tank.
+TEST_F(Form12Test, ReportOfChangedInputsAsksForANewCalculation) {
+    {
+        form12& f = open();
+        for (ui::TextBox* result : {&f.Text9, &f.Text7, &f.Text14}) EXPECT_TRUE(result->locked());
+        f.Command2.press();
+    }
+    const std::pair<const char*, std::function<void(form12&)>> changes[] = {
+        {"users", [](form12& f) { retype(f.Text1, "100"); }},
+        {"alpha", [](form12& f) { retypeList(f.Combo5, "0.7"); }},
+        {"quota", [](form12& f) { retypeList(f.Combo3, "100"); }},
+        {"retention", [](form12& f) { pick(f.Combo6, "24"); }},
+        {"cleaning", [](form12& f) { retypeList(f.Combo4, "90"); }},
+        {"drainage type", [](form12& f) { pick(f.Combo2, 1); }},
+        {"building type", [](form12& f) { pick(f.Combo1, 2); }},
+        {"ground water", [](form12& f) { pick(f.Combo7, QStringLiteral("无地下水")); }},
+        {"tank type", [](form12& f) { pick(f.Combo11, 1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        form12& f = open();
+        change(f);
+        click(f.Command3);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"})) << "before calculating";
+        EXPECT_FALSE(forms::find<app::Form9>());
+        dlg().messages.clear();
+        click(f.Command1);
+        click(f.Command3);
+        EXPECT_TRUE(dlg().messages.empty());
+        EXPECT_TRUE(viewerText().startsWith(QStringLiteral("化粪池型号：") + f.Text9.text()));
+        forms::get<app::Form9>().unload();
+        // A calculation refused halfway leaves the results of the inputs before.
+        retypeList(f.Combo5, "abc");
+        click(f.Command1);
+        EXPECT_EQ(dlg().messages.size(), 1u);
+        dlg().messages.clear();
+        click(f.Command3);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"})) << "after a refused calculation";
+        dlg().messages.clear();
+        f.Command2.press();
+        forms::destroyAll();
+    }
+}
+
 TEST_F(Form12Test, EmptyDesignUsersAreAskedFor) {
     form12& f = open();
     pick(f.Combo10, "1-2");

@@ -1,6 +1,8 @@
 // The fire hydrant calculator as a user drives it.
 #include "fire/form11.h"
 
+#include <functional>
+
 #include "extinguishing_window_test.h"
 
 namespace fire {
@@ -217,6 +219,33 @@ TEST_F(HydrantWindow, ReportSendsTheSentenceOnlyAfterACalculation) {
     pick(f.Combo1, "16");
     click(f.Command2);
     EXPECT_EQ(prompts(), QStringList({"还没有计算结果，请先点击“计算”。"}));
+}
+
+// After the calculation any changed input makes the results stale: the report asks for a new
+// calculation instead of quoting the new input beside the old flow and pressure.
+TEST_F(HydrantWindow, ReportOfChangedInputsAsksForANewCalculation) {
+    const std::pair<const char*, std::function<void(Form11&)>> changes[] = {
+        {"Hm", [](Form11& f) { retype(f.Text4, "15"); }},
+        {"hose material", [](Form11& f) { pick(f.Combo3, "麻织水带"); }},
+        {"hose diameter", [](Form11& f) { pick(f.Combo2, "50"); }},
+        {"hose length", [](Form11& f) { retype(f.Text5, "20"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Form11& f = open();
+        click(f.Command1);
+        change(f);
+        click(f.Command2);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"}));
+        EXPECT_FALSE(viewerOpen());
+        // Back to what was calculated, or calculated anew: the report is sent.
+        click(f.Command1);
+        click(f.Command2);
+        EXPECT_TRUE(viewerText().contains(QStringLiteral("Qxh=") + f.Text2.text()));
+        dlg().messages.clear();
+        f.Command3.press();
+        forms::destroyAll();
+    }
 }
 
 TEST_F(HydrantWindow, MenusBackButtonAndCloseBox) {

@@ -1,6 +1,8 @@
 // The gas suppression calculator as a user drives it.
 #include "fire/form24.h"
 
+#include <functional>
+
 #include "extinguishing_window_test.h"
 
 namespace fire {
@@ -131,6 +133,36 @@ TEST_F(GasWindow, ReportSendsTheSentenceOnlyAfterACalculation) {
                   f.Text4.text() + "kg，总用量：" + f.Text5.text() + "kg。");
     EXPECT_EQ(f.Text4.text(), "228.1857");
     EXPECT_TRUE(f.isVisible());
+}
+
+// After the calculation any changed input makes the results stale: the report asks for a new
+// calculation. The quantities themselves take no typing.
+TEST_F(GasWindow, ReportOfChangedInputsAsksForANewCalculation) {
+    const std::pair<const char*, std::function<void(form24&)>> changes[] = {
+        {"zone type", [](form24& f) { pick(f.Combo1, 2); }},
+        {"concentration", [](form24& f) { retype(f.Text2, "9"); }},
+        {"volume", [](form24& f) { retype(f.Text1, "300"); }},
+        {"temperature", [](form24& f) { retype(f.Text6, "20"); }},
+        {"margin", [](form24& f) { retype(f.Text7, "5"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        form24& f = open();
+        retype(f.Text1, "200");
+        click(f.Command1);
+        EXPECT_TRUE(f.Text4.locked());
+        EXPECT_TRUE(f.Text5.locked());
+        change(f);
+        click(f.Command3);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"}));
+        EXPECT_FALSE(viewerOpen());
+        click(f.Command1);
+        click(f.Command3);
+        EXPECT_TRUE(viewerText().endsWith(QStringLiteral("总用量：") + f.Text5.text() + "kg。"));
+        dlg().messages.clear();
+        f.Command2.press();
+        forms::destroyAll();
+    }
 }
 
 TEST_F(GasWindow, BackButtonAndCloseBoxReturnToTheMainWindow) {

@@ -2,8 +2,10 @@
 #include "platform/input_check.h"
 
 #include <QApplication>
+#include <functional>
 
 #include "fixture.h"
+#include "platform/calculated_inputs.h"
 
 namespace {
 using namespace testing_support;
@@ -90,6 +92,76 @@ TEST(AllFinite, OverflowedResultsAreNotFinite) {
     EXPECT_TRUE(ui::allFinite(1.0, 2, 1e308));
     EXPECT_FALSE(ui::allFinite(1.0, 1e308 * 10));
     EXPECT_FALSE(ui::allFinite(std::nan("")));
+}
+
+}  // namespace
+
+namespace {
+
+class ReportProbe : public ui::Form {
+  public:
+    static constexpr const char* kName = "ReportProbe";
+    ReportProbe() : ui::Form(kName, "ReportProbe", 4000, 2000) {
+        Combo1.addItem("a");
+        Combo1.addItem("b");
+        Combo2.addItem("x");
+    }
+    ui::TextBox Text1{client(), "Text1", 100, 100, 1200, 300, "1"};
+    ui::ComboBox Combo1{client(), "Combo1", ui::ComboStyle::DropdownList, 100, 500, 1200};
+    ui::ComboBox Combo2{client(), "Combo2", ui::ComboStyle::DropdownCombo, 100, 900, 1200};
+    ui::OptionButton Option1{client(), "Option1", 2000, 100, 1000, 300, "one"};
+    ui::OptionButton Option2{client(), "Option2", 2000, 500, 1000, 300, "two"};
+    ui::CheckBox Check1{client(), "Check1", 2000, 900, 1000, 300, "flag"};
+    ui::Label Label1{client(), "Label1", 2000, 1300, 1000, 300, "m"};
+    ui::CalculatedInputs calculated{&Text1, &Combo1, &Combo2, &Option1, &Check1, &Label1};
+};
+
+// Any change a user sees in an input makes the recorded results stale; changing it back makes them
+// current again. An editable list counts by its text.
+TEST_F(InputCheckTest, ResultsAreCurrentOnlyForTheInputsTheyWereCalculatedFrom) {
+    struct Case {
+        const char* what;
+        std::function<void(ReportProbe&)> change;
+        std::function<void(ReportProbe&)> back;
+    };
+    const Case cases[] = {
+        {"text", [](ReportProbe& p) { p.Text1.setText("2"); }, [](ReportProbe& p) { p.Text1.setText("1"); }},
+        {"pick", [](ReportProbe& p) { p.Combo1.setListIndex(1); },
+         [](ReportProbe& p) { p.Combo1.setListIndex(0); }},
+        {"typed list text", [](ReportProbe& p) { p.Combo2.setText("y"); },
+         [](ReportProbe& p) { p.Combo2.setText("x"); }},
+        {"option", [](ReportProbe& p) { p.Option2.setValue(true); },
+         [](ReportProbe& p) { p.Option1.setValue(true); }},
+        {"check box", [](ReportProbe& p) { p.Check1.setValue(1); },
+         [](ReportProbe& p) { p.Check1.setValue(0); }},
+        {"label", [](ReportProbe& p) { p.Label1.setCaption("h"); },
+         [](ReportProbe& p) { p.Label1.setCaption("m"); }},
+        {"enabled", [](ReportProbe& p) { p.Text1.setEnabled(false); },
+         [](ReportProbe& p) { p.Text1.setEnabled(true); }},
+    };
+    auto& p = forms::get<ReportProbe>();
+    p.Combo1.setListIndex(0);
+    p.Combo2.setText("x");
+    p.Option1.setValue(true);
+    EXPECT_FALSE(p.calculated.current()) << "nothing recorded yet";
+    EXPECT_FALSE(p.calculated.readyToReport(QStringLiteral("标题")));
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_EQ(dlg().messages[0].prompt, QStringLiteral("尚无计算结果，请先计算。"));
+    EXPECT_EQ(dlg().messages[0].title, QStringLiteral("标题"));
+    p.calculated.record();
+    p.Combo2.setListIndex(0);  // the same text, now also the selected item
+    EXPECT_TRUE(p.calculated.current());
+    for (const Case& c : cases) {
+        c.change(p);
+        EXPECT_FALSE(p.calculated.current()) << c.what;
+        c.back(p);
+        EXPECT_TRUE(p.calculated.current()) << c.what;
+    }
+    dlg().messages.clear();
+    EXPECT_TRUE(p.calculated.readyToReport());
+    EXPECT_TRUE(dlg().messages.empty());
+    p.calculated.forget();
+    EXPECT_FALSE(p.calculated.current());
 }
 
 }  // namespace

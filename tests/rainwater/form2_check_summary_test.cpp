@@ -1,6 +1,7 @@
 // The rainwater calculator's pipe check below its visible area, and its summary in the text viewer.
 #include <QApplication>
 #include <QTest>
+#include <functional>
 
 #include "app/shell.h"
 #include "drainage/drainage_tables.h"
@@ -270,6 +271,39 @@ TEST_F(SummaryTest, NumbersOfTheResultLine) {
             << viewerText().toStdString();
         f.Command2.press();
         processEvents();
+    }
+}
+
+// After a calculation any changed input makes the results stale: the summary asks for a new calculation
+// instead of quoting the new input beside the old flows.
+TEST_F(SummaryTest, ChangedInputsAskForANewCalculation) {
+    const std::pair<const char*, std::function<void(form2&)>> changes[] = {
+        {"area", [](form2& f) { retype(f.Text13, "3000"); }},
+        {"P", [](form2& f) { retype(f.Text12, "5"); }},
+        {"t", [](form2& f) { retype(f.Text11, "10"); }},
+        {"pipes", [](form2& f) { retype(f.Text9, "3"); }},
+        {"runoff", [](form2& f) { retype(f.Text14, "0.9"); }},
+        {"mode", [](form2& f) { click(f.Option2); }},
+        {"material", [](form2& f) { pick(f.Combo5, QStringLiteral("钢管")); }},
+        {"city", [](form2& f) { pick(f.Combo6, 4); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        form2& f = openRainwater();
+        serviceAnswers("300");
+        retype(f.Text13, "1000");
+        click(f.Command1);
+        change(f);
+        click(f.Command3);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"}));
+        EXPECT_FALSE(forms::find<app::Form9>());
+        dlg().messages.clear();
+        click(f.Command1);
+        click(f.Command3);
+        EXPECT_TRUE(dlg().messages.empty());
+        EXPECT_TRUE(viewerText().contains(QStringLiteral("汇水面积:") + f.Text13.text()));
+        f.Command2.press();
+        forms::destroyAll();
     }
 }
 
