@@ -105,10 +105,11 @@ void Form11::Command1_Click() {
     // Each value is worked on as its box shows it at full precision.
     const double alphaF = asWritten(jetCoefficient(*hm));
     const double hq = asWritten(nozzlePressureHead(*hm, alphaF, phi));
-    if (!std::isfinite(hq)) {
-        // Beyond the longest column the nozzle can give, the pressure would come out negative.
-        const double limit =
-            std::floor(denseColumnLimit(num::parseNumber(Combo1.text()).value_or(0)) * 10) / 10;
+    // Beyond the longest column the nozzle can give the pressure would come out negative, and close to it
+    // absurdly high. The limit is named to a tenth of a metre below the true one, and every column at or
+    // above the named limit is refused, so that the message's "less than" holds.
+    const double limit = std::floor(denseColumnLimit(num::parseNumber(Combo1.text()).value_or(0)) * 10) / 10;
+    if (!std::isfinite(hq) || *hm >= limit) {
         ui::refuseInput(Text4, QStringLiteral("充实水柱超出喷嘴直径%1mm的水枪所能达到的范围，应小于%2m！")
                                    .arg(Combo1.text(), num::formatPicture(limit, "0.0")));
         return;

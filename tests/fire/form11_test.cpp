@@ -137,9 +137,14 @@ TEST_F(HydrantWindow, KeyFilterLetsOnlyDigitsAndPointsThrough) {
     EXPECT_EQ(f.Text5.text(), "30");
 }
 
+// A column at or beyond the limit the message names is refused: the message's "less than" holds.
 TEST_F(HydrantWindow, ColumnBeyondTheNozzleIsRefusedWithItsLimit) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"9", "25.5", "充实水柱超出喷嘴直径9mm的水枪所能达到的范围，应小于25.4m！"},
+        {"9", "25.44", "充实水柱超出喷嘴直径9mm的水枪所能达到的范围，应小于25.4m！"},
+        {"9", "25.4", "充实水柱超出喷嘴直径9mm的水枪所能达到的范围，应小于25.4m！"},
+        {"13", "31.2", "充实水柱超出喷嘴直径13mm的水枪所能达到的范围，应小于31.2m！"},
+        {"19", "37.4", "充实水柱超出喷嘴直径19mm的水枪所能达到的范围，应小于37.4m！"},
         {"19", "37.5", "充实水柱超出喷嘴直径19mm的水枪所能达到的范围，应小于37.4m！"},
         {"22", "45", "充实水柱超出喷嘴直径22mm的水枪所能达到的范围，应小于40.0m！"},
         {"25", "99999", "充实水柱超出喷嘴直径25mm的水枪所能达到的范围，应小于42.5m！"},
@@ -164,7 +169,7 @@ TEST_F(HydrantWindow, ColumnBeyondTheNozzleIsRefusedWithItsLimit) {
     // Just inside the limit the nozzle still works.
     dlg().messages.clear();
     Form11& f = open();
-    retype(f.Text4, "37.4");
+    retype(f.Text4, "37.39");
     click(f.Command1);
     EXPECT_TRUE(dlg().messages.empty());
     EXPECT_FALSE(f.Text2.text().isEmpty());
