@@ -67,6 +67,7 @@ form13::form13() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水�
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
+    Command7.Click = [this] { Command7_Click(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4}) {
         box->selectAllOnFocus();
         box->numericOnly();
@@ -81,8 +82,8 @@ form13::form13() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水�
     检测 = addTopMenuItem(QStringLiteral("检测"), QStringLiteral("检测"));
     检测->Click = [this] { 检测_Click(); };
 
-    QWidget* order[] = {&Combo6, &Combo3, &Option3, &Option4,  &Text1,    &Text2,   &Text3,
-                        &Text4,  &Combo4, &Combo5,  &Command1, &Command2, &Command3};
+    QWidget* order[] = {&Combo6, &Combo3, &Option3, &Option4,  &Text1,    &Text2,    &Text3,
+                        &Text4,  &Combo4, &Combo5,  &Command1, &Command2, &Command3, &Command7};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -144,6 +145,16 @@ void form13::Command3_Click() {
     data.Text1.setFocus(Qt::OtherFocusReason);
 }
 
+void form13::Command7_Click() {
+    // The gutter overflow calculator, reached by name; this window stays shown.
+    const QString overflow = QStringLiteral("Form20");
+    if (!forms::find(overflow) && !forms::hasFactory(overflow)) {
+        app::openTool(overflow);  // reports that the window is not available
+        return;
+    }
+    forms::byName(overflow)->show();
+}
+
 void form13::Text1_DblClick() {
     Text1.setText(QString());
 }
@@ -157,6 +168,8 @@ void form13::提示_Click() {
 }
 
 void form13::检测_Click() {
+    // The self-test checks the city shown, the one the calculation computes with.
+    chooseShownCity(cityChoice());
     stormdb::Form29& svc = service();
     svc.Text4.setText(QStringLiteral("2"));
     svc.Text5.setText(QStringLiteral("5"));
