@@ -10,6 +10,8 @@ namespace ui {
 
 void refuseInput(QWidget& control, const QString& prompt, const QString& title, int style) {
     dialogs::msgBox(prompt, style, title);
+    // The box named is the one to correct: a box the window had disabled meanwhile is opened again.
+    if (!control.isEnabled()) control.setEnabled(true);
     control.setFocus(Qt::OtherFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(&control))
         edit->selectAll();

@@ -20,8 +20,8 @@ class ComboBox;
 // that overflows, a coefficient so small that its power is infinite).
 inline const QString kOutOfRangePrompt = QStringLiteral("输入数值超出计算范围，请检查输入数据！");
 
-// Shows the prompt in a message box, then puts the focus back into the control and selects its whole
-// text (a text box, or the edit field of an editable list).
+// Shows the prompt in a message box, then puts the focus back into the control (enabled again if the
+// window had disabled it) and selects its whole text (a text box, or the edit field of an editable list).
 void refuseInput(QWidget& control, const QString& prompt, const QString& title = QStringLiteral("提示"),
                  int style = vb::OKOnly);
 

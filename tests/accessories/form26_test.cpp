@@ -273,6 +273,28 @@ TEST_F(Form26Test, RefusesWhatIsNoElevationSlopeOrLength) {
     EXPECT_EQ(history(f), QStringList({"10", "9.9", ""}));
 }
 
+// A start typed after the start was reopened, then left disabled when the end took over, is still
+// what the next step reads: its refusal opens it again, with the focus in it and its text selected.
+TEST_F(Form26Test, RefusedStartThatTheEndTookOverIsOpenedAgain) {
+    Form26& f = open();
+    retype(f.Text1, "10");
+    step(f, "50");
+    click(f.Command4);
+    f.Text1.setText("abc");  // pasted past the key filter
+    click(f.Command5);
+    ASSERT_FALSE(f.Text1.isEnabled());
+    click(f.Command1);
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("请输入正确的起点标高！")});
+    processEvents();
+    EXPECT_TRUE(f.Text1.isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), &f.Text1);
+    EXPECT_EQ(f.Text1.selectedText(), "abc");
+    // Corrected, the step goes through from it.
+    retype(f.Text1, "20");
+    step(f, "50");
+    EXPECT_EQ(f.Text4.text(), "19.9");
+}
+
 TEST_F(Form26Test, CloseBoxReturnsToTheMainWindowAndStartsAfresh) {
     Form26& f = open();
     retype(f.Text1, "10");

@@ -59,6 +59,16 @@ TEST_F(InputCheckTest, RefusalShowsTheMessageAndSelectsTheBox) {
     processEvents();
     EXPECT_EQ(QApplication::focusWidget(), &w.Text1);
     EXPECT_EQ(w.Text1.selectedText(), QStringLiteral("abc"));
+
+    // A box the window had disabled is opened again: the user can correct what is refused.
+    dlg().messages.clear();
+    focus(w.Text2);
+    w.Text1.setEnabled(false);
+    ui::refuseInput(w.Text1, QStringLiteral("请输入长度！"));
+    processEvents();
+    EXPECT_TRUE(w.Text1.isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), &w.Text1);
+    EXPECT_EQ(w.Text1.selectedText(), QStringLiteral("abc"));
 }
 
 TEST_F(InputCheckTest, TypedTextOfAnEditableListIsCheckedToo) {
