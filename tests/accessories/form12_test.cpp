@@ -149,6 +149,33 @@ TEST_F(Form12Test, VolumeBeyondTheLargestTankShowsNoModel) {
     EXPECT_EQ(f.Text9.text(), "Z13-100S");
 }
 
+TEST_F(Form12Test, VolumeJustBeyondTheLargestTankReadsAsBeyondIt) {
+    // The volume refused reads as beyond the limit, however little it exceeds it; the refusal writes none
+    // of the scratch fields.
+    form12& f = open();
+    pick(f.Combo1, kOffice);
+    pick(f.Combo4, "360");
+    retype(f.Text1, "100");
+    click(f.Command1);
+    const QStringList scratch = {f.Text3.text(), f.Text4.text(),  f.Text6.text(), f.Text10.text(),
+                                 f.Text5.text(), f.Text15.text(), f.Text11.text()};
+    ASSERT_EQ(f.Text9.text(), "Z2-4S");
+    retype(f.Text1, "1000");
+    retypeList(f.Combo5, "1");
+    retypeList(f.Combo3, "76.001");
+    pick(f.Combo6, "24");
+    retypeList(f.Combo4, "125");
+    pick(f.Combo2, QStringLiteral("污、废分流制"));
+    pick(f.Combo11, QStringLiteral("钢混化粪池"));
+    click(f.Command1);
+    EXPECT_EQ(
+        prompts(),
+        QStringList({QStringLiteral("计算有效容积为100.001m³，超出标准化粪池的最大容积100m³，无法选型！")}));
+    EXPECT_EQ(QStringList({f.Text3.text(), f.Text4.text(), f.Text6.text(), f.Text10.text(), f.Text5.text(),
+                           f.Text15.text(), f.Text11.text()}),
+              scratch);
+}
+
 TEST_F(Form12Test, ManualSizeListGivesTheUsersOfAStandardTank) {
     form12& f = open();
     pick(f.Combo4, "360");
@@ -210,6 +237,23 @@ TEST_F(Form12Test, LeavingAListIsNoPick) {
     EXPECT_EQ(results(f), before) << "a typed size selects nothing";
     EXPECT_TRUE(f.Command3.isEnabled());
     EXPECT_NE(users, QString());
+}
+
+// A refused manual pick leaves the size picked before beside its own users figure.
+TEST_F(Form12Test, RefusedManualPickKeepsTheSizeBefore) {
+    form12& f = open();
+    pick(f.Combo10, "3-6");
+    const QString users = f.Text7.text();
+    retypeList(f.Combo5, "abc");
+    pick(f.Combo10, "5-12");
+    EXPECT_EQ(prompts(), QStringList({QStringLiteral("请输入正确的使用系数α！")}));
+    EXPECT_EQ(f.Combo10.text(), "3-6");
+    EXPECT_EQ(f.Text7.text(), users);
+    // Corrected, a pick of the same or another size selects as usual.
+    retypeList(f.Combo5, "0.40");
+    pick(f.Combo10, "5-12");
+    EXPECT_EQ(f.Combo10.text(), "5-12");
+    EXPECT_NE(f.Text7.text(), users);
 }
 
 TEST_F(Form12Test, PickingABuildingTypePresetsAlphaAndQuotas) {
@@ -383,13 +427,15 @@ TEST_F(Form12Test, RefusesInputItCannotCalculateWith) {
         EXPECT_EQ(f.Text3.text(), water) << "nothing is worked out from refused input";
         EXPECT_EQ(f.Combo10.text(), kManualPrompt);
 
-        // The manual size list refuses the design data the same way.
+        // The manual size list refuses the design data the same way, and goes back to what it showed
+        // beside the users figure: the placeholder, or the size picked before.
         dlg().messages.clear();
         if (&box != &f.Text1) {
             pick(f.Combo10, "1-2");
             ASSERT_EQ(dlg().messages.size(), 1u);
             EXPECT_EQ(dlg().messages[0].prompt, c.prompt);
             EXPECT_EQ(f.Text7.text(), "69");
+            EXPECT_EQ(f.Combo10.text(), kManualPrompt);
             EXPECT_TRUE(f.Command3.isEnabled());
         }
         f.Command2.press();
