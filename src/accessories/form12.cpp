@@ -24,12 +24,10 @@ double valueOf(const ui::TextBox& box) {
     return num::parseNumber(box.text()).value_or(0);
 }
 
-// An editable list read as a number above 0; refused with the prompt otherwise.
-std::optional<double> checkedListNumber(ui::ComboBox& list, const QString& prompt) {
-    const std::optional<double> v = num::parseNumber(list.text());
-    if (v && ui::numberAllowed(*v, ui::NumberRule::positive)) return v;
-    ui::refuseInput(list, prompt);
-    return std::nullopt;
+// An editable list read as a number above 0 within the range of its kind; refused otherwise.
+std::optional<double> checkedListNumber(ui::ComboBox& list, ui::Quantity kind, const QString& field,
+                                        const QString& prompt) {
+    return ui::checkedNumber(list, kind, ui::NumberRule::positive, field, prompt);
 }
 
 }  // namespace
@@ -154,13 +152,17 @@ void form12::setConditionFlags() {
 }
 
 std::optional<form12::DesignData> form12::designData() {
-    const auto alpha = checkedListNumber(Combo5, QStringLiteral("请输入正确的使用系数α！"));
+    const auto alpha = checkedListNumber(Combo5, ui::Quantity::fraction, QStringLiteral("使用系数α"),
+                                         QStringLiteral("请输入正确的使用系数α！"));
     if (!alpha) return std::nullopt;
-    const auto quota = checkedListNumber(Combo3, QStringLiteral("请输入正确的污水定额！"));
+    const auto quota = checkedListNumber(Combo3, ui::Quantity::quota, QStringLiteral("污水定额"),
+                                         QStringLiteral("请输入正确的污水定额！"));
     if (!quota) return std::nullopt;
-    const auto hours = checkedListNumber(Combo6, QStringLiteral("请输入正确的污水停留时间！"));
+    const auto hours = checkedListNumber(Combo6, ui::Quantity::hours, QStringLiteral("污水停留时间"),
+                                         QStringLiteral("请输入正确的污水停留时间！"));
     if (!hours) return std::nullopt;
-    const auto days = checkedListNumber(Combo4, QStringLiteral("请输入正确的清掏周期！"));
+    const auto days = checkedListNumber(Combo4, ui::Quantity::days, QStringLiteral("清掏周期"),
+                                        QStringLiteral("请输入正确的清掏周期！"));
     if (!days) return std::nullopt;
     return DesignData{*alpha, *quota, *hours, valueOf(Text2), *days};
 }
@@ -190,7 +192,8 @@ void form12::Command1_Click() {
         return;
     }
     const auto users =
-        ui::checkedNumber(Text1, ui::NumberRule::positive, QStringLiteral("请输入正确的设计使用人数！"));
+        ui::checkedNumber(Text1, ui::Quantity::people, ui::NumberRule::positive,
+                          QStringLiteral("设计使用人数"), QStringLiteral("请输入正确的设计使用人数！"));
     if (!users) return;
     const auto d = designData();
     if (!d) return;

@@ -94,9 +94,11 @@ void Form11::Combo3_Click() {
 }
 
 void Form11::Command1_Click() {
-    const auto hm = ui::checkedNumber(Text4, ui::NumberRule::nonNegative, QStringLiteral("请输入充实水柱！"));
+    const auto hm = ui::checkedNumber(Text4, ui::Quantity::head, ui::NumberRule::nonNegative,
+                                      QStringLiteral("充实水柱"), QStringLiteral("请输入充实水柱！"));
     if (!hm) return;
-    const auto ld = ui::checkedNumber(Text5, ui::NumberRule::nonNegative, QStringLiteral("请输入水带长度！"));
+    const auto ld = ui::checkedNumber(Text5, ui::Quantity::length, ui::NumberRule::nonNegative,
+                                      QStringLiteral("水带长度"), QStringLiteral("请输入水带长度！"));
     if (!ld) return;
     const double phi = boxValue(Text7);
     const double B = boxValue(Text3);

@@ -68,15 +68,17 @@ void form24::Command1_Click() {
     const auto concentration =
         ui::checkedNumber(Text2, ui::NumberRule::nonNegative, QStringLiteral("请输入灭火浓度！"));
     if (!concentration) return;
+    // Its own range: from 0 up to, but not including, the whole zone.
     if (*concentration >= kWholeZone) return ui::refuseInput(Text2, QStringLiteral("灭火浓度应小于100%！"));
-    const auto volume =
-        ui::checkedNumber(Text1, ui::NumberRule::nonNegative, QStringLiteral("请输入防护区容积！"));
+    const auto volume = ui::checkedNumber(Text1, ui::Quantity::volume, ui::NumberRule::nonNegative,
+                                          QStringLiteral("防护区容积"), QStringLiteral("请输入防护区容积！"));
     if (!volume) return;
     const auto temperature =
-        ui::checkedNumber(Text6, ui::NumberRule::any, QStringLiteral("请输入环境温度！"));
+        ui::checkedNumber(Text6, ui::Quantity::temperature, ui::NumberRule::any, QStringLiteral("环境温度"),
+                          QStringLiteral("请输入环境温度！"));
     if (!temperature) return;
-    const auto margin =
-        ui::checkedNumber(Text7, ui::NumberRule::nonNegative, QStringLiteral("请输入管网余量！"));
+    const auto margin = ui::checkedNumber(Text7, ui::Quantity::percent, ui::NumberRule::nonNegative,
+                                          QStringLiteral("管网余量"), QStringLiteral("请输入管网余量！"));
     if (!margin) return;
 
     // Each step works with the value the box before it shows at full precision.

@@ -178,15 +178,17 @@ void form13::检测_Click() {
 }
 
 std::optional<RunSnapshot> form13::takeSnapshot() {
-    const auto p = ui::checkedNumber(Text1, ui::NumberRule::any,
-                                     QStringLiteral("重现期P不是有效的数字，请重新输入！"), kWrongTitle);
+    const auto p =
+        ui::checkedNumber(Text1, ui::Quantity::returnPeriod, ui::NumberRule::any, QStringLiteral("重现期P"),
+                          QStringLiteral("重现期P不是有效的数字，请重新输入！"), kWrongTitle);
     if (!p) return std::nullopt;
-    const auto m = ui::checkedNumber(Text2, ui::NumberRule::nonNegative,
+    const auto m = ui::checkedNumber(Text2, ui::Quantity::factor, ui::NumberRule::nonNegative,
+                                     QStringLiteral("折减系数"),
                                      QStringLiteral("折减系数不是有效的数字，请重新输入！"), kWrongTitle);
     if (!m) return std::nullopt;
-    const auto t1 =
-        ui::checkedNumber(Text3, ui::NumberRule::nonNegative,
-                          QStringLiteral("起点汇流时间t1不是有效的数字，请重新输入！"), kWrongTitle);
+    const auto t1 = ui::checkedNumber(
+        Text3, ui::Quantity::minutes, ui::NumberRule::nonNegative, QStringLiteral("起点汇流时间t1"),
+        QStringLiteral("起点汇流时间t1不是有效的数字，请重新输入！"), kWrongTitle);
     if (!t1) return std::nullopt;
 
     RunSnapshot s;
@@ -236,6 +238,13 @@ void form13::reportStop(const Stop& stop, const std::vector<SegmentRow>& segment
                     ? QStringLiteral("管段 %1 的%2为空，请补全数据后重新计算！").arg(id, caption.caption())
                     : QStringLiteral("管段 %1 的%2“%3”不是有效的数字，请修改后重新计算！")
                           .arg(id, caption.caption(), QString::fromStdString(text));
+            break;
+        }
+        case StopReason::beyondRange: {
+            const QString field = stop.column == colLength    ? QStringLiteral("管段长度")
+                                  : stop.column == colOwnArea ? QStringLiteral("汇水面积")
+                                                              : QStringLiteral("径流系数");
+            prompt = ui::rangePrompt(QStringLiteral("管段 %1 的").arg(id) + field, segmentKind(stop.column));
             break;
         }
         case StopReason::zeroArea:

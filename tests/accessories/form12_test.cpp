@@ -396,13 +396,11 @@ TEST_F(Form12Test, RefusesInputItCannotCalculateWith) {
         {"negative quota", list(&form12::Combo3, "-50"), QStringLiteral("请输入正确的污水定额！")},
         {"retention letters", list(&form12::Combo6, "x"), QStringLiteral("请输入正确的污水停留时间！")},
         {"cleaning period 0", list(&form12::Combo4, "0"), QStringLiteral("请输入正确的清掏周期！")},
-        {"overflow",
-         [](form12& f) -> QWidget& {
-             retypeList(f.Combo3, "1e300");
-             retypeList(f.Combo6, "1e300");
-             return f.Text1;
-         },
-         QStringLiteral("输入数值超出计算范围，请检查设计参数！")},
+        {"quota beyond its range", list(&form12::Combo3, "1e300"),
+         QStringLiteral("污水定额应大于0且不超过10000L！")},
+        {"alpha above 1", list(&form12::Combo5, "1.5"), QStringLiteral("使用系数α应大于0且不超过1！")},
+        {"users beyond their range", users("2000000"),
+         QStringLiteral("设计使用人数应大于0且不超过1000000！")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

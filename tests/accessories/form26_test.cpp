@@ -238,7 +238,9 @@ TEST_F(Form26Test, RefusesWhatIsNoElevationSlopeOrLength) {
         {"negative slope", &Form26::Text3, "-2", QStringLiteral("请输入正确的管道坡度！")},
         {"two points", &Form26::Text2, "1.2.3", QStringLiteral("请输入正确的管道长度！")},
         {"negative length", &Form26::Text2, "-5", QStringLiteral("请输入正确的管道长度！")},
-        {"overflow", &Form26::Text2, "1e307", QStringLiteral("输入数值过大，无法计算！"), "1e10"},
+        {"length beyond its range", &Form26::Text2, "1e307", QStringLiteral("管道长度应在0～10000m之间！")},
+        {"start beyond its range", &Form26::Text1, "-1e5",
+         QStringLiteral("起点标高应在-10000～10000m之间！")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

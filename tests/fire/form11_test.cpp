@@ -147,7 +147,8 @@ TEST_F(HydrantWindow, ColumnBeyondTheNozzleIsRefusedWithItsLimit) {
         {"19", "37.4", "充实水柱超出喷嘴直径19mm的水枪所能达到的范围，应小于37.4m！"},
         {"19", "37.5", "充实水柱超出喷嘴直径19mm的水枪所能达到的范围，应小于37.4m！"},
         {"22", "45", "充实水柱超出喷嘴直径22mm的水枪所能达到的范围，应小于40.0m！"},
-        {"25", "99999", "充实水柱超出喷嘴直径25mm的水枪所能达到的范围，应小于42.5m！"},
+        {"25", "50", "充实水柱超出喷嘴直径25mm的水枪所能达到的范围，应小于42.5m！"},
+        {"25", "99999", "充实水柱应在0～1000m之间！"},
     };
     for (const auto& [nozzle, column, prompt] : cases) {
         SCOPED_TRACE(nozzle);
@@ -184,7 +185,7 @@ TEST_F(HydrantWindow, RefusesInputsItCannotCalculateWith) {
         {&Form11::Text5, "", "请输入水带长度！"},
         {&Form11::Text5, "abc", "请输入水带长度！"},
         {&Form11::Text5, "1e999", "请输入水带长度！"},
-        {&Form11::Text5, "1.7e308", "水带长度数值超出计算范围，无法计算！"},
+        {&Form11::Text5, "1.7e308", "水带长度应在0～10000m之间！"},
     };
     for (const auto& [box, text, prompt] : cases) {
         SCOPED_TRACE(text);

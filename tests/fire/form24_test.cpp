@@ -90,12 +90,12 @@ TEST_F(GasWindow, RefusesInputsItCannotCalculateWith) {
         {&form24::Text2, "-5", "请输入灭火浓度！"},
         {&form24::Text1, "abc", "请输入防护区容积！"},
         {&form24::Text1, "-1", "请输入防护区容积！"},
-        {&form24::Text1, "1.7e308", "防护区容积数值超出计算范围，无法计算！"},
+        {&form24::Text1, "1.7e308", "防护区容积应在0～1000000m³之间！"},
         {&form24::Text6, "", "请输入环境温度！"},
-        {&form24::Text6, "-247.4", "环境温度过低，无法计算！"},
-        {&form24::Text6, "-300", "环境温度过低，无法计算！"},
+        {&form24::Text6, "-247.4", "环境温度应在-100～200℃之间！"},
+        {&form24::Text6, "-300", "环境温度应在-100～200℃之间！"},
         {&form24::Text7, "1.2.3", "请输入管网余量！"},
-        {&form24::Text7, "1e308", "管网余量数值超出计算范围，无法计算！"},
+        {&form24::Text7, "1e308", "管网余量应在0～100%之间！"},
     };
     for (const auto& [box, text, prompt] : cases) {
         SCOPED_TRACE(text);

@@ -219,8 +219,9 @@ TEST_F(ExtinguisherWindow, RefusesInputsItCannotCalculateWith) {
         {&Form5::Text1, "", "请输入保护面积！"},
         {&Form5::Text1, ".", "请输入保护面积！"},
         {&Form5::Text1, "-100", "请输入保护面积！"},
-        {&Form5::Text1, "1.7e308", "保护面积数值超出计算范围，无法计算！"},
-        {&Form5::Text5, "1e308", "设置点数量数值超出计算范围，无法计算！"},
+        {&Form5::Text1, "1.7e308", "保护面积应在0～10000000m²之间！"},
+        {&Form5::Text5, "1e308", "设置点数量应为1～100000之间的整数！"},
+        {&Form5::Text5, "1.5", "设置点数量应为1～100000之间的整数！"},
     };
     for (const auto& [box, text, prompt] : cases) {
         SCOPED_TRACE(text);

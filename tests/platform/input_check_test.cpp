@@ -175,3 +175,56 @@ TEST_F(InputCheckTest, ResultsAreCurrentOnlyForTheInputsTheyWereCalculatedFrom) 
 }
 
 }  // namespace
+
+namespace {
+
+// A number outside the range of its kind is refused with a message naming the field and the range; text
+// that is no number, or breaks the window's rule, keeps the window's own message.
+TEST_F(InputCheckTest, NumbersAreCheckedAgainstTheRangeOfTheirKind) {
+    struct Case {
+        const char* text;
+        ui::Quantity kind;
+        ui::NumberRule rule;
+        const char* prompt;  // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"1", ui::Quantity::count, ui::NumberRule::positive, nullptr},
+        {"100000", ui::Quantity::count, ui::NumberRule::positive, nullptr},
+        {"1.5", ui::Quantity::count, ui::NumberRule::positive, "数量应为1～100000之间的整数！"},
+        {"100001", ui::Quantity::count, ui::NumberRule::positive, "数量应为1～100000之间的整数！"},
+        {"0", ui::Quantity::count, ui::NumberRule::positive, "请输入数量！"},
+        {"abc", ui::Quantity::count, ui::NumberRule::positive, "请输入数量！"},
+        {"1e300", ui::Quantity::length, ui::NumberRule::nonNegative, "数量应在0～10000m之间！"},
+        {"10000", ui::Quantity::length, ui::NumberRule::nonNegative, nullptr},
+        {"0", ui::Quantity::length, ui::NumberRule::nonNegative, nullptr},
+        {"1e15", ui::Quantity::minutes, ui::NumberRule::nonNegative, "数量应在0～1440min之间！"},
+        {"2e7", ui::Quantity::area, ui::NumberRule::positive, "数量应大于0且不超过10000000m²！"},
+        {"-101", ui::Quantity::temperature, ui::NumberRule::any, "数量应在-100～200℃之间！"},
+        {"-40", ui::Quantity::temperature, ui::NumberRule::any, nullptr},
+        {"1.2", ui::Quantity::fraction, ui::NumberRule::positive, "数量应大于0且不超过1！"},
+        {"0", ui::Quantity::returnPeriod, ui::NumberRule::any, "数量应大于0且不超过1000年！"},
+        {"0.5", ui::Quantity::returnPeriod, ui::NumberRule::any, nullptr},
+        {"2e6", ui::Quantity::people, ui::NumberRule::positive, "数量应大于0且不超过1000000！"},
+    };
+    auto& w = forms::get<CheckProbe>();
+    w.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        w.Text1.setText(QString::fromUtf8(c.text));
+        dlg().messages.clear();
+        const auto value = ui::checkedNumber(w.Text1, c.kind, c.rule, QStringLiteral("数量"),
+                                             QStringLiteral("请输入数量！"), QStringLiteral("标题"));
+        EXPECT_EQ(value.has_value(), c.prompt == nullptr);
+        if (c.prompt) {
+            ASSERT_EQ(dlg().messages.size(), 1u);
+            EXPECT_EQ(dlg().messages[0].prompt, QString::fromUtf8(c.prompt));
+            EXPECT_EQ(dlg().messages[0].title, QStringLiteral("标题"));
+            processEvents();
+            EXPECT_EQ(QApplication::focusWidget(), &w.Text1);
+        } else {
+            EXPECT_TRUE(dlg().messages.empty());
+        }
+    }
+}
+
+}  // namespace
