@@ -32,6 +32,8 @@ Form11::Form11() : ui::Form(QString::fromLatin1(kName), QStringLiteral("消火�
         box->selectAllOnFocus();
         box->numericOnly();
     }
+    // The results are what the calculation gives: a figure typed over them would be reported as one.
+    for (ui::TextBox* result : {&Text10, &Text11, &Text1, &Text2}) result->setLocked(true);
     Combo1.Click = [this] { Combo1_Click(); };
     Combo2.Click = [this] { Combo2_Click(); };
     Combo3.Click = [this] { Combo3_Click(); };

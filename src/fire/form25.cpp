@@ -101,6 +101,8 @@ form25::form25() : ui::Form(QString::fromLatin1(kName), QStringLiteral("人防�
     Command3.Click = [this] { Command3_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     for (ui::TextBox* t : {&Text1, &Text2, &Text6, &Text14, &Text15}) t->selectAllOnFocus();
+    // The results are what the calculation gives: a figure typed over them would be reported as one.
+    for (ui::TextBox* result : {&Text9, &Text3, &Text4, &Text5, &Text15, &Text14}) result->setLocked(true);
     setDefaultButton(&Command1);
     setCancelButton(&Command2);
 

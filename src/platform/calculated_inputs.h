@@ -26,6 +26,9 @@ class CalculatedInputs {
     void record();
     // The results are gone: nothing to report until the next calculation.
     void forget();
+    // Whether anything was recorded: a window whose report before any calculation quotes its inputs beside
+    // empty results asks this first.
+    bool calculated() const { return recorded_.has_value(); }
     // Whether the results shown were calculated from the inputs as they stand.
     bool current() const;
     // current(); otherwise the prompt above is shown in a message box with the title, and false returned.

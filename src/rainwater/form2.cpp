@@ -112,8 +112,6 @@ void form2::Form_Load() {
     for (int i = 0; i < provinces; ++i) Combo6.addItem(svc.Combo1.list(i));
     Combo6.setListIndex(0);
     Combo6.setFocus();
-    // No results yet: the summary may quote the inputs with empty results.
-    calculated_.record();
 }
 
 void form2::Form_Unload(int& /*cancel*/) {
@@ -276,7 +274,8 @@ QString form2::summary() const {
 }
 
 void form2::Command3_Click() {
-    if (!calculated_.readyToReport()) return;
+    // Before any calculation the summary quotes the inputs beside empty results.
+    if (calculated_.calculated() && !calculated_.readyToReport()) return;
     app::showInTextViewer(summary());
 }
 
