@@ -1,147 +1,119 @@
-// Benchmark of the start of both programs: from the application object to the main window shown (the
-// splash skipped at once, so that its own ticks do not count), and the resident memory then. For
-// Kelvora V2 also what its splash's scrolling notice costs: one scroll step, and the CPU time of two
-// seconds of the event loop with the splash shown and with it hidden. Each start runs in a process of
-// its own.
+// Start-up benchmark: starts kelvora3 and the minimal Qt program in turn, each ended at its first
+// painted window by the preloaded helper, and prints the medians of the time to that paint and of the
+// peak resident memory, and their ratios (kelvora3 / minimal program). The minimal program with
+// Kelvora's style and window font runs in turn as well, as a third line of reference.
 //
-//   build/bench/startup_bench [runs]     (default: 5 starts of each program)
+//   build/bench/startup_bench [-n RUNS] [-w WARMUP] [PROGRAM]
+//
+// Defaults: 30 runs each after 3 warm-up runs, the kelvora3 built beside the benchmark.
+//
+// Without a display the programs run on Qt's offscreen platform; QT_QPA_PLATFORM chooses another.
 
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QStandardPaths>
-#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
-#include "app/logo.h"
-#include "app/main_window.h"
-#include "app/shell.h"
-#include "edition2/logo.h"
-#include "edition2/register.h"
-#include "forms_v3.h"
-#include "platform/form.h"
-#include "platform/look.h"
-
 namespace {
 
-using Clock = std::chrono::steady_clock;
+struct Run {
+    double ms = 0;
+    double peakMiB = 0;
+};
 
-double msSince(Clock::time_point t0) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
-
-// Resident set size in MB, from /proc/self/status.
-double rssMb() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
-            double kb = 0;
-            status >> kb;
-            return kb / 1024.0;
+// Starts the program with the first-paint helper preloaded and waits for its end.
+bool runOnce(const char* program, const char* argument, Run& run) {
+    const auto t0 = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        setenv("LD_PRELOAD", KELVORA_FIRST_PAINT_HELPER, 1);
+        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+            setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        if (FILE* null = std::fopen("/dev/null", "w")) {
+            dup2(fileno(null), STDOUT_FILENO);
+            dup2(fileno(null), STDERR_FILENO);
         }
-        status.ignore(4096, '\n');
+        alarm(30);  // a program that never paints is ended, and the run counts as failed
+        execl(program, program, argument, static_cast<char*>(nullptr));
+        std::_Exit(127);
     }
-    return 0;
-}
-
-double cpuMs() {
+    int status = 0;
     rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    if (wait4(child, &status, 0, &usage) != child) return false;
+    run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    run.peakMiB = usage.ru_maxrss / 1024.0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// One start of one program; prints its figures on one line.
-int measure(bool v2) {
-    const auto t0 = Clock::now();
-    int argc = 1;
-    char name[] = "startup_bench";
-    char* argv[] = {name, nullptr};
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(v2 ? QStringLiteral("kelvora2") : QStringLiteral("kelvora"));
-    ui::applyLook(application);
-    QApplication::setQuitOnLastWindowClosed(false);
-    if (v2) {
-        edition2::registerForms();
-        app::setEditionPolicy(edition2::policy());
-        forms::get<edition2::logo>().Command1.press();
-    } else {
-        edition3::registerForms();
-        forms::get<app::logo>().Command1.press();
-    }
-    settle();
-    const double ms = msSince(t0);
-    const double mb = rssMb();
-    if (!forms::get<app::MainWindow>().isVisible()) return 1;
-    if (!v2) {
-        std::printf("kelvora3  %8.1f  %8.1f\n", ms, mb);
-        std::fflush(stdout);
-        return 0;
-    }
-    // One scroll step, shown.
-    edition2::logo& splash = forms::get<edition2::logo>();
-    splash.show();
-    settle();
-    constexpr int kSteps = 20000;
-    QElapsedTimer steps;
-    steps.start();
-    for (int i = 0; i < kSteps; ++i) splash.Timer2.tick();
-    const double usPerStep = steps.nsecsElapsed() / 1000.0 / kSteps;
-    // Two seconds of the event loop with the splash shown, then hidden.
-    auto cpuOver = [](int ms) {
-        const double before = cpuMs();
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec();
-        return cpuMs() - before;
-    };
-    const double shownCpu = cpuOver(2000);
-    splash.hide();
-    settle();
-    const double hiddenCpu = cpuOver(2000);
-    std::printf("kelvora2  %8.1f  %8.1f  %9.2f  %12.1f  %13.1f\n", ms, mb, usPerStep, shownCpu, hiddenCpu);
-    std::fflush(stdout);
-    return 0;
+void row(const char* what, const std::vector<double>& v) {
+    std::printf("%-31s %9.2f %9.2f %9.2f\n", what, median(v), *std::min_element(v.begin(), v.end()),
+                *std::max_element(v.begin(), v.end()));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    std::printf("program   start ms    RSS MB  step µs  CPU ms shown  CPU ms hidden  (per 2 s)\n");
-    std::fflush(stdout);
-    int failures = 0;
-    for (int run = 0; run < runs; ++run) {
-        for (const bool v2 : {false, true}) {
-            const pid_t child = fork();
-            if (child == 0) std::_Exit(measure(v2));
-            int status = 0;
-            waitpid(child, &status, 0);
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-                std::printf("%s  failed\n", v2 ? "kelvora2" : "kelvora3");
-                ++failures;
-            }
-            std::fflush(stdout);
-        }
+    int runs = 30;
+    int warmup = 3;
+    const char* kelvora = KELVORA_PROGRAM;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "-n") && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "-w") && i + 1 < argc)
+            warmup = std::max(0, std::atoi(argv[++i]));
+        else
+            kelvora = argv[i];
     }
-    return failures == 0 ? 0 : 1;
+    const char* minimal = KELVORA_MINIMAL_PROGRAM;
+
+    std::vector<double> msA, msB, msC, mibA, mibB, mibC, msRatio, mibRatio;
+    for (int i = 0; i < warmup + runs; ++i) {
+        Run a, b, c;
+        if (!runOnce(kelvora, nullptr, a) || !runOnce(minimal, nullptr, b) ||
+            !runOnce(minimal, "--look", c)) {
+            std::fprintf(stderr, "a run did not end at its first paint\n");
+            return 1;
+        }
+        if (i < warmup) continue;
+        msA.push_back(a.ms);
+        msB.push_back(b.ms);
+        mibA.push_back(a.peakMiB);
+        mibB.push_back(b.peakMiB);
+        msC.push_back(c.ms);
+        mibC.push_back(c.peakMiB);
+        msRatio.push_back(a.ms / b.ms);
+        mibRatio.push_back(a.peakMiB / b.peakMiB);
+    }
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("start to first painted window, %d runs each in turn after %d warm-up (platform %s)\n", runs,
+                warmup, platform ? platform : (std::getenv("DISPLAY") ? "default" : "offscreen"));
+    std::printf("%-31s %9s %9s %9s\n", "", "median", "min", "max");
+    row("kelvora3 ms", msA);
+    row("minimal program ms", msB);
+    row("ratio, pair by pair", msRatio);
+    row("minimal with Kelvora's look ms", msC);
+    row("kelvora3 peak RSS MiB", mibA);
+    row("minimal program peak RSS MiB", mibB);
+    row("ratio, pair by pair", mibRatio);
+    row("minimal with look peak MiB", mibC);
+    std::printf("ratio of the medians: time %.3f, peak RSS %.3f\n", median(msA) / median(msB),
+                median(mibA) / median(mibB));
+    std::printf("the minimal program with Kelvora's look against the plain one: time %.3f, peak RSS %.3f\n",
+                median(msC) / median(msB), median(mibC) / median(mibB));
+    return 0;
 }

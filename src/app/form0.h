@@ -11,6 +11,8 @@ class Form0 : public MainWindow {
   public:
     static constexpr const char* kName = "Form0";
     Form0();
+    // The design text of the version label Label3, from which every window takes its caption's version.
+    static QString versionLabel() { return QStringLiteral("版本：3.00测试版"); }
 
     void Form_Load() override;
 
@@ -30,7 +32,7 @@ class Form0 : public MainWindow {
     ui::Label Label2{&Frame4, "Label2", 135, 270, 2300, 2500};
     ui::Frame Frame5{client(), "Frame5", 4550, 3105, 2445, 915, QStringLiteral("版本信息")};
     ui::Label Label24{&Frame5, "Label24", 135, 180, 2175, 240, QStringLiteral("Kelvora")};
-    ui::Label Label3{&Frame5, "Label3", 135, 410, 2175, 240, QStringLiteral("版本：3.00测试版")};
+    ui::Label Label3{&Frame5, "Label3", 135, 410, 2175, 240, versionLabel()};
     ui::Label Label7{&Frame5, "Label7", 135, 640, 2175, 240, QStringLiteral("Build_2009_0106")};
 
     // Easter-egg counter, never shown.

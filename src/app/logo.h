@@ -6,9 +6,6 @@
 
 namespace app {
 
-// The decorative face a design names where it is installed, otherwise a CJK face that stands in for it.
-QString decorativeFamily(const QString& wanted);
-
 class logo : public ui::Form {
     Q_OBJECT
   public:

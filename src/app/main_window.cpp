@@ -77,12 +77,18 @@ void MainWindow::Command3_Click() {
     Combo2.setText(Combo2.list(0));
 }
 
+void MainWindow::clearResults() {
+    for (ui::TextBox* t : {&Text4, &Text5, &Text6}) t->setText(QStringLiteral("0"));
+}
+
 void MainWindow::refuse(QWidget& box, const QString& prompt) {
+    clearResults();
     ui::refuseInput(box, prompt, kCheckTitle, vb::OKOnly | vb::Critical);
 }
 
+// A calculation that writes no results leaves the three result boxes at "0"; one that does writes each
+// box once.
 void MainWindow::Command1_Click() {
-    for (ui::TextBox* t : {&Text4, &Text5, &Text6}) t->setText(QStringLiteral("0"));
     const bool litrePerSecond = num::parseNumber(Text10.text()).value_or(0) == 1;
     ui::TextBox& input = litrePerSecond ? Text1 : Text2;
     const QString missingFlow = QStringLiteral("请输入流量！");

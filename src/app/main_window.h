@@ -87,6 +87,7 @@ class MainWindow : public ui::Form {
     MainWindow(int clientWidth, int clientHeight);
 
   private:
+    void clearResults();
     // Refuses the calculation input in a box: the input-check message, focus back to the box.
     void refuse(QWidget& box, const QString& prompt);
     bool confirmExit();

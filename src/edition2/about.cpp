@@ -1,7 +1,6 @@
 #include "edition2/about.h"
 
 #include "app/form9.h"
-#include "app/logo.h"
 #include "app/main_window.h"
 #include "app/shell.h"
 #include "edition2/help_texts.h"
@@ -22,7 +21,7 @@ About::About()
                {ui::Border::FixedDialog, false, false, true, true}) {
     picIcon.setFrameShape(QFrame::NoFrame);
     picIcon.setPicture(programPicture(32));
-    ui::setFont(&lblTitle, app::decorativeFamily(QStringLiteral("华文彩云")), 21.75);
+    ui::setFont(&lblTitle, QStringLiteral("华文彩云"), 21.75);
     ui::setForeColor(&lblTitle, QColor(0, 0, 255));
     ui::setFont(&Label1, QStringLiteral("Times New Roman"), 24, true);
     ui::setForeColor(&Description, QColor(255, 0, 0));

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/help_texts.h"
-#include "app/logo.h"
 #include "edition2/form0.h"
 #include "edition2/help_texts.h"
 #include "platform/numtext.h"
@@ -18,7 +17,7 @@ constexpr int kStripHeight = 285;
 }  // namespace
 
 logo::logo() : ui::Form(kName, QString(), 5460, 3180, {ui::Border::FixedDialog, false, false, false, false}) {
-    ui::setFont(&title, app::decorativeFamily(QStringLiteral("华文彩云")), 26.25);
+    ui::setFont(&title, QStringLiteral("华文彩云"), 26.25);
     ui::setForeColor(&title, QColor(0, 0, 255));
     title.setAutoSize(true);
     ui::setFont(&ver, QStringLiteral("宋体"), 10.5);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/logo.h"
 #include "edition2/pictures.h"
 #include "platform/numtext.h"
 
@@ -14,11 +13,11 @@ special::special()
     setWindowIcon(poemIcon());
     const QColor blue(0, 0, 255);
     for (ui::Label* verse : {&Label2, &Label3}) {
-        ui::setFont(verse, app::decorativeFamily(QStringLiteral("华文行楷")), 15.75);
+        ui::setFont(verse, QStringLiteral("华文行楷"), 15.75);
         ui::setForeColor(verse, blue);
         verse->setStacked(true);
     }
-    ui::setFont(&Label6, app::decorativeFamily(QStringLiteral("华文彩云")), 15.75);
+    ui::setFont(&Label6, QStringLiteral("华文彩云"), 15.75);
     ui::setForeColor(&Label6, QColor(255, 0, 255));
     Label6.setAlignment(Qt::AlignCenter);
     Label6.setVisible(false);

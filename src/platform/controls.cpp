@@ -6,10 +6,12 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
 
 #include "platform/form.h"
+#include "platform/look.h"
 #include "platform/twips.h"
 
 namespace ui {
@@ -124,7 +126,8 @@ QColor backColor(const QWidget* w) {
     return w->palette().color(QPalette::Window);
 }
 void setFont(QWidget* w, const QString& family, double pointSize, bool bold) {
-    QFont f(family);
+    QFont f;
+    f.setFamilies(installedFaces(family));
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     w->setFont(f);
@@ -152,6 +155,9 @@ TextBox::TextBox(QWidget* parent, const QString& name, int left, int top, int wi
 }
 
 void TextBox::setText(const QString& t) {
+    // Qt lays the text out anew even when it is the same; a box that already shows it this way, as
+    // written by code and not edited since, is left alone.
+    if (t == text() && !isModified() && !hasSelectedText() && cursorPosition() == 0) return;
     QLineEdit::setText(t);
     setCursorPosition(0);
 }
@@ -410,7 +416,11 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, int l
     setEditable(style == ComboStyle::DropdownCombo);
     setMaxVisibleItems(16);
     place(this, left, top, width, height);
-    connect(this, &QComboBox::activated, this, [this] { runIf(Click); });
+    // A pick is an item chosen from the open list, or an arrow key or the wheel on the closed list. Typing
+    // an item's text is no pick, whether the focus then leaves or Enter is pressed.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!editFinishing_) runIf(Click);
+    });
     // The closed list keeps its designed width; its whole current text is always at hand.
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) { setToolTip(t); });
     if (isEditable()) setUpEditField();
@@ -582,8 +592,15 @@ void ComboBox::focusInEvent(QFocusEvent* e) {
     runIf(GotFocus);
 }
 
+void ComboBox::focusOutEvent(QFocusEvent* e) {
+    const QScopedValueRollback finishing(editFinishing_, true);
+    QComboBox::focusOutEvent(e);
+}
+
 void ComboBox::keyPressEvent(QKeyEvent* e) {
     if (displayOnly_) return e->ignore();
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const QScopedValueRollback finishing(editFinishing_, editFinishing_ || enter);
     if (KeyPress && !windowTakesKey(this, e)) {
         int k = keyAsciiOf(e);
         if (k != 0) {

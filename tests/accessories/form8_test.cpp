@@ -69,6 +69,14 @@ class Form8Test : public AccessoriesWindowTest {
     }
 };
 
+// The window icon is drawn once: a window opened again shares it, so openings add no pictures.
+TEST_F(Form8Test, EveryOpeningSharesTheOneIcon) {
+    const qint64 first = open().windowIcon().cacheKey();
+    EXPECT_FALSE(forms::get<Form8>().windowIcon().isNull());
+    forms::get<Form8>().unload();
+    EXPECT_EQ(open().windowIcon().cacheKey(), first);
+}
+
 TEST_F(Form8Test, OpensFromTheMenuInItsLoadState) {
     Form8& f = open();
     EXPECT_TRUE(f.visible());
@@ -155,6 +163,25 @@ TEST_F(Form8Test, TypedSizeTextChangesNoBox) {
     doubleClick(f.Picture1);
     EXPECT_EQ(itemsOf(f.List1), QStringList{QStringLiteral("管件1&DN100")});
     EXPECT_TRUE(dlg().messages.empty());
+}
+
+// A typed size is no pick, also when it is an item and the list is then left or Enter is pressed.
+TEST_F(Form8Test, LeavingOrEnterAfterATypedSizeLooksNothingUp) {
+    Form8& f = open();
+    testing_support::retypeList(f.Combo1, "110X50");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.Combo1.text(), "110X50");
+    EXPECT_EQ(lBoxes(f), QStringList(12, "0")) << "Tab";
+    testing_support::retypeList(f.Combo2, "160X160");
+    pressEnter(f);
+    EXPECT_EQ(lBoxes(f), QStringList(12, "0")) << "Enter";
+    testing_support::focus(f.Command3);
+    EXPECT_EQ(lBoxes(f), QStringList(12, "0")) << "a click elsewhere";
+    // The arrow key on the closed list is a pick.
+    testing_support::focus(f.Combo1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(f.Combo1.text(), "110X75");
+    EXPECT_NE(f.Text1.text(), "0");
 }
 
 TEST_F(Form8Test, MaterialSwitchResetsSizesButKeepsTheStack) {

@@ -3,6 +3,7 @@
 #include "rainwater/form2.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -200,6 +201,25 @@ TEST_F(Form2Test, RealCityThroughTheServiceAndEnter) {
     EXPECT_TRUE(dlg().messages.empty());
 }
 
+// The service keeps the chosen city between calculations: a second one does not choose it again (which
+// would rebuild the service's city list).
+TEST_F(Form2Test, UnchangedCityIsNotChosenAgain) {
+    form2& f = openRainwater();
+    retype(f.Text13, "1000");
+    pressEnter(f.Text13);
+    const QString first = f.Text2.text();
+    QSignalSpy cityPicks(&service().Combo2, &QComboBox::currentIndexChanged);
+    pressEnter(f.Text13);
+    EXPECT_EQ(cityPicks.count(), 0);
+    EXPECT_EQ(f.Text2.text(), first);
+    // Where another window has chosen another place in the service, the shown one is chosen again.
+    const int province = service().Combo1.listIndex();
+    service().Combo1.setListIndex(province + 1);
+    pressEnter(f.Text13);
+    EXPECT_EQ(service().Combo1.listIndex(), province);
+    EXPECT_EQ(f.Text2.text(), first);
+}
+
 TEST_F(Form2Test, EmptyAreaShowsOnlyTheIntensity) {
     form2& f = openRainwater();
     serviceAnswers("300");
@@ -237,7 +257,8 @@ TEST_F(Form2Test, RefusesInputsItCannotComputeWith) {
         {"t point", &form2::Text11, ".", "请输入降水历时", false},
         {"F zero", &form2::Text13, "0", "请输入汇水面积", true},
         {"F two points", &form2::Text13, "1.2.3", "请输入汇水面积", true},
-        {"F overflowing flow", &form2::Text13, overflowingArea, "请输入汇水面积", true},
+        {"F beyond its range", &form2::Text13, overflowingArea, "汇水面积应大于0且不超过10000000m²！", true},
+        {"Ψ above 1", &form2::Text14, "1.5", "径流系数应大于0且不超过1！", true},
         {"Ψ empty", &form2::Text14, "", "请选择径流系数", true},
         {"Ψ zero", &form2::Text14, "0", "请选择径流系数", true},
         {"Ψ letters", &form2::Text14, "abc", "请选择径流系数", true},
@@ -245,7 +266,9 @@ TEST_F(Form2Test, RefusesInputsItCannotComputeWith) {
         {"count zero", &form2::Text9, "0", "请输入管道数量", true},
         {"count point", &form2::Text9, ".", "请输入管道数量", true},
         {"count negative", &form2::Text9, "-1", "请输入管道数量", true},
-        {"count so small the flow per pipe overflows", &form2::Text9, vanishingCount, "请输入管道数量", true},
+        {"count no whole number", &form2::Text9, vanishingCount, "管道数量应为1～100000之间的整数！", true},
+        {"count 1.5", &form2::Text9, "1.5", "管道数量应为1～100000之间的整数！", true},
+        {"t beyond a day", &form2::Text11, "1e15", "降水历时应大于0且不超过1440min！", false},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);
