@@ -775,28 +775,4 @@ void Timer::tick() {
     if (enabled_) runIf(OnTimer);
 }
 
-// ---- Grid ----
-
-Grid::Grid(QWidget* parent, const QString& name, int left, int top, int width, int height, int rows, int cols)
-    : QTableWidget(rows, cols, parent) {
-    setObjectName(name);
-    place(this, left, top, width, height);
-    connect(this, &QTableWidget::cellClicked, this, [this] { runIf(Click); });
-    connect(this, &QTableWidget::currentCellChanged, this, [this] {
-        runIf(LeaveCell);
-        runIf(EnterCell);
-    });
-}
-
-QString Grid::textMatrix(int row, int col) const {
-    const QTableWidgetItem* it = item(row, col);
-    return it ? it->text() : QString();
-}
-
-void Grid::setTextMatrix(int row, int col, const QString& t) {
-    QTableWidgetItem* it = item(row, col);
-    if (!it) setItem(row, col, it = new QTableWidgetItem);
-    it->setText(t);
-}
-
 }  // namespace ui

@@ -272,11 +272,7 @@ void form13::reportStop(const Stop& stop, const std::vector<SegmentRow>& segment
 void form13::Command1_Click() {
     Form15& table = forms::get<Form15>();
     Form14& data = forms::get<Form14>();
-    std::vector<SegmentRow> grid;
-    grid.reserve(static_cast<std::size_t>(data.rows()));
-    for (int r = 1; r < data.rows(); ++r)
-        grid.push_back(
-            {utf8(data.cell(r, 0)), utf8(data.cell(r, 1)), utf8(data.cell(r, 2)), utf8(data.cell(r, 3))});
+    const std::vector<SegmentRow> grid = data.segmentRows();
     // A segment without its area in the middle of the data: the segments below it would be dropped
     // without a word. The run stops before it changes anything (the first row's own gap is told below).
     if (!data.cell(1, 1).isEmpty()) {

@@ -45,18 +45,10 @@ SegmentGrid::SegmentGrid(QWidget* parent, const QString& name, int left, int top
 }
 
 void SegmentGrid::setUpRow(int row) {
+    if (fixed_.background.style() == Qt::NoBrush)
+        fixed_ = {Qt::NoItemFlags, QBrush(palette().color(QPalette::Button)), QBrush(QColor(Qt::black))};
     const int fixedColumns = row == 0 ? columnCount() : 1;
-    for (int c = 0; c < fixedColumns; ++c) {
-        auto* fixed = new QTableWidgetItem;
-        fixed->setFlags(Qt::NoItemFlags);
-        // One brush of each kind shared by every fixed cell: a grid of many rows stays small.
-        static const QBrush black{QColor(Qt::black)};
-        if (fixedBackground_.style() == Qt::NoBrush)
-            fixedBackground_ = QBrush(palette().color(QPalette::Button));
-        fixed->setBackground(fixedBackground_);
-        fixed->setForeground(black);
-        setItem(row, c, fixed);
-    }
+    for (int c = 0; c < fixedColumns; ++c) setCellLook(row, c, fixed_);
 }
 
 void SegmentGrid::mousePressEvent(QMouseEvent* e) {
@@ -138,15 +130,23 @@ void Form14::growTo(int rowCount) {
 
 void Form14::emptyRows() {
     for (int r = 1; r < rows(); ++r)
-        for (int c = 1; c <= 3; ++c)
-            if (QTableWidgetItem* it = Grid1.item(r, c)) it->setText(QString());
+        for (int c = 1; c <= 3; ++c) Grid1.setTextMatrix(r, c, QString());
 }
 
 int Form14::lastUsedRow() const {
     for (int r = rows() - 1; r >= 1; --r)
         for (int c = 1; c <= 3; ++c)
-            if (!cell(r, c).isEmpty()) return r;
+            if (!Grid1.cellText(r, c).empty()) return r;
     return 0;
+}
+
+std::vector<SegmentRow> Form14::segmentRows() const {
+    std::vector<SegmentRow> out;
+    out.reserve(static_cast<std::size_t>(std::max(rows() - 1, 0)));
+    for (int r = 1; r < rows(); ++r)
+        out.push_back({std::string(Grid1.cellText(r, 0)), std::string(Grid1.cellText(r, 1)),
+                       std::string(Grid1.cellText(r, 2)), std::string(Grid1.cellText(r, 3))});
+    return out;
 }
 
 void Form14::setCell(int row, int col, const QString& text) {
@@ -156,7 +156,7 @@ void Form14::setCell(int row, int col, const QString& text) {
 void Form14::Command1_Click() {
     if (Text1.text().isEmpty() || Text2.text().isEmpty() || Text3.text().isEmpty()) return;
     int free = 1;
-    while (free < rows() && !cell(free, 2).isEmpty()) ++free;
+    while (free < rows() && !Grid1.cellText(free, 2).empty()) ++free;
     // No free row left (areas typed into every row): the segment goes into a new one.
     growTo(free + 1);
     setCell(free, 1, Text1.text());
@@ -175,24 +175,25 @@ void Form14::Grid1_MouseDown() {
 void Form14::Grid1_EnterCell() {
     const int r = Grid1.currentRow(), c = Grid1.currentColumn();
     if (r < 1 || c < 1) return;
-    QTableWidgetItem* it = Grid1.item(r, c);
-    if (!it) Grid1.setItem(r, c, it = new QTableWidgetItem);
-    it->setBackground(QColor(Qt::blue));
-    it->setForeground(QColor(Qt::white));
+    paintCell(r, c, Qt::blue, Qt::white);
     editedRow_ = r;
     editedCol_ = c;
-    Text4.setText(it->text());
+    Text4.setText(cell(r, c));
     // The whole text selected, the caret at its beginning: typing replaces it.
     Text4.setSelection(static_cast<int>(Text4.text().size()), -static_cast<int>(Text4.text().size()));
 }
 
 void Form14::Grid1_LeaveCell() {
     if (editedRow_ < 1 || editedRow_ >= rows()) return;
-    if (QTableWidgetItem* it = Grid1.item(editedRow_, editedCol_)) {
-        it->setBackground(QColor(Qt::white));
-        it->setForeground(QColor(Qt::black));
-    }
+    paintCell(editedRow_, editedCol_, Qt::white, Qt::black);
     editedRow_ = editedCol_ = -1;
+}
+
+void Form14::paintCell(int row, int col, Qt::GlobalColor background, Qt::GlobalColor foreground) {
+    ui::CellLook look = Grid1.cellLook(row, col);
+    look.background = QBrush(QColor(background));
+    look.foreground = QBrush(QColor(foreground));
+    Grid1.setCellLook(row, col, look);
 }
 
 void Form14::Text4_Change() {
@@ -205,7 +206,7 @@ bool Form14::refuseUnreadableCell() {
     const ui::Label* captions[] = {&Label2, &Label3, &Label4};
     for (int r = 1; r < rows(); ++r) {
         for (int c = 1; c <= 3; ++c) {
-            const std::string text = cell(r, c).toStdString();
+            const std::string text(Grid1.cellText(r, c));
             if (isSegmentCellText(text)) continue;
             dialogs::msgBox(QStringLiteral("管段 %1 的%2“%3”不是数字，导出后将无法导入。请修改后重新导出！")
                                 .arg(cell(r, 0), captions[c - 1]->caption(), quotedForMessage(text)),
@@ -222,11 +223,7 @@ void Form14::导出_Click() {
     const auto path = dialogs::saveFileDialog(
         rainFileDialog(kFileName, QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*"), true));
     if (!path) return;
-    std::vector<SegmentRow> grid;
-    grid.reserve(static_cast<std::size_t>(rows()));
-    for (int r = 1; r < rows(); ++r)
-        grid.push_back({{}, cell(r, 1).toStdString(), cell(r, 2).toStdString(), cell(r, 3).toStdString()});
-    const QString failure = writeRainFile(*path, segmentFileText(grid));
+    const QString failure = writeRainFile(*path, segmentFileText(segmentRows()));
     if (!failure.isEmpty()) reportFailedSave(*path, failure);
 }
 
@@ -288,8 +285,8 @@ void Form14::导入_Click() {
     Grid1.setUpdatesEnabled(false);
     growTo(rowCount);
     for (int n = 0; n < lineCount; ++n)
-        Grid1.setTextMatrix(start + n / kLinesPerRow, 1 + n % kLinesPerRow,
-                            QString::fromStdString(read.lines[static_cast<std::size_t>(n)]));
+        Grid1.setCellText(start + n / kLinesPerRow, 1 + n % kLinesPerRow,
+                          read.lines[static_cast<std::size_t>(n)]);
     Grid1.setUpdatesEnabled(true);
     tongji.setText(QString::number(lineCount));
 }

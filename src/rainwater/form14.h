@@ -2,7 +2,10 @@
 // Segment data window: the grid of pipe segments of the pipe-by-pipe rainwater design, with the entry
 // row that appends a segment, editing in place, and export, import and clearing of the segment data.
 
+#include <vector>
+
 #include "platform/form.h"
+#include "rainwater/segment_design.h"
 
 namespace rainwater {
 
@@ -22,7 +25,7 @@ class SegmentGrid : public ui::Grid {
     void keyboardSearch(const QString&) override {}
 
   private:
-    QBrush fixedBackground_;
+    ui::CellLook fixed_;  // headers and segment ids
 };
 
 // The off-screen box that holds the text of the cell being edited; the arrow keys do nothing in it.
@@ -57,6 +60,8 @@ class Form14 : public ui::Form {
 
     int rows() const { return Grid1.rowCount(); }
     QString cell(int row, int col) const { return Grid1.textMatrix(row, col); }
+    // The segment rows (row 1 on) with their ids, as held in the grid.
+    std::vector<SegmentRow> segmentRows() const;
 
     ui::Frame Frame2{client(), "Frame2", 0, 45, 5010, 1140, QStringLiteral("数据输入")};
     ui::Label Label2{&Frame2, "Label2", 150, 270, 1000, 240, QStringLiteral("管段长度m")};
@@ -85,6 +90,7 @@ class Form14 : public ui::Form {
     void growTo(int rowCount);
     void emptyRows();
     int lastUsedRow() const;
+    void paintCell(int row, int col, Qt::GlobalColor background, Qt::GlobalColor foreground);
     // Writes a cell as the user typed it, on one line.
     void setCell(int row, int col, const QString& text);
     // Tells which cell the export could not write so that the import reads it back; false when none.
