@@ -72,9 +72,12 @@ QByteArray encodeWindowsText(const QString& text) {
     return encodeWindowsTextUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
-QByteArray encodeWindowsTextUtf8(std::string_view utf8) {
+namespace {
+
+// Encodes into out, replacing what it held; its room is reused.
+void encodeInto(std::string_view utf8, QByteArray& out) {
     // At most two bytes for each one in (a lone line end becomes CR LF), written straight into the buffer.
-    QByteArray out(static_cast<qsizetype>(utf8.size() * 2), Qt::Uninitialized);
+    out.resize(static_cast<qsizetype>(utf8.size() * 2));
     char* dst = out.data();
     // ASCII is the same bytes in GB18030: only the runs of other characters go through the converter,
     // which keeps long reports of numbers cheap. GB18030 has no shift state, so runs convert alone.
@@ -107,6 +110,13 @@ QByteArray encodeWindowsTextUtf8(std::string_view utf8) {
         }
     }
     out.resize(dst - out.data());
+}
+
+}  // namespace
+
+QByteArray encodeWindowsTextUtf8(std::string_view utf8) {
+    QByteArray out;
+    encodeInto(utf8, out);
     return out;
 }
 
@@ -315,7 +325,12 @@ WriteResult writeWindowsText(const QString& path, const QString& text) {
     return writeBytes(path, encodeWindowsText(text));
 }
 
-WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
+namespace {
+
+// Writes the pieces that next() gives, in order, until it gives none; total() is the size of them all,
+// asked only for the message of a write that falls short.
+WriteResult writePieces(const QString& path, const std::function<const QByteArray*()>& next,
+                        const std::function<qint64()>& total) {
     const QByteArray name = QFile::encodeName(path);
     struct stat st {};
     if (::lstat(name.constData(), &st) == 0) {
@@ -339,14 +354,47 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
             error == 0 ? reason : reason + QStringLiteral("（") + reasonOf(error) + QStringLiteral("）")};
     };
     qint64 written = 0;
-    while (written < bytes.size()) {
-        const qint64 n = sink->write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0) return fail(QStringLiteral("只写入了 %1 / %2 字节").arg(written).arg(bytes.size()));
-        written += n;
+    while (const QByteArray* bytes = next()) {
+        for (qint64 done = 0; done < bytes->size();) {
+            const qint64 n = sink->write(bytes->constData() + done, bytes->size() - done);
+            if (n <= 0) return fail(QStringLiteral("只写入了 %1 / %2 字节").arg(written).arg(total()));
+            done += n;
+            written += n;
+        }
     }
     if (!sink->flush()) return fail(QStringLiteral("写入磁盘失败"));
     if (!sink->commit()) return fail(QStringLiteral("未能替换原文件"));
     return {true, {}};
+}
+
+}  // namespace
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
+    bool given = false;
+    return writePieces(
+        path, [&]() -> const QByteArray* { return std::exchange(given, true) ? nullptr : &bytes; },
+        [&] { return static_cast<qint64>(bytes.size()); });
+}
+
+WriteResult writeWindowsTextUtf8(const QString& path, std::string_view utf8) {
+    // Pieces of about this many bytes, each ending after a line feed: no CR LF pair and no character is
+    // cut in two, and a long report never needs its whole encoded copy in memory.
+    constexpr std::size_t kPiece = 60 * 1024;
+    std::size_t at = 0;
+    qint64 encodedSoFar = 0;
+    QByteArray piece;
+    return writePieces(
+        path,
+        [&]() -> const QByteArray* {
+            if (at >= utf8.size()) return nullptr;
+            const std::size_t lineFeed = utf8.find('\n', std::min(at + kPiece, utf8.size()) - 1);
+            const std::size_t end = lineFeed == std::string_view::npos ? utf8.size() : lineFeed + 1;
+            encodeInto(utf8.substr(at, end - at), piece);
+            at = end;
+            encodedSoFar += piece.size();
+            return &piece;
+        },
+        [&] { return encodedSoFar + encodeWindowsTextUtf8(utf8.substr(at)).size(); });
 }
 
 bool isReadOnly(const QString& path) {

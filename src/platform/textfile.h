@@ -34,6 +34,8 @@ struct WriteResult {
 // file as it was. The replaced file keeps its permissions.
 WriteResult writeWindowsText(const QString& path, const QString& text);
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
+// The same for text held as UTF-8 (encodeWindowsTextUtf8), encoded and written a piece at a time.
+WriteResult writeWindowsTextUtf8(const QString& path, std::string_view utf8);
 // Whether an existing regular file carries the read-only mark (its owner may not write it).
 bool isReadOnly(const QString& path);
 // Clears the read-only mark of an existing regular file (its other permissions stay), for a save whose

@@ -330,6 +330,7 @@ void form13::Command1_Click() {
     hide();
     writeFixedFile(kReportFile, rainReport(taken.header, table.results(), DistrictLine::provinceAndCity),
                    failures);
+    releaseFreedMemory();
     reportFailedFixedFiles(failures);
 }
 

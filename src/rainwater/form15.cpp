@@ -208,6 +208,7 @@ bool Form15::saveReport() {
     if (!path) return false;
     const ReportHeader header = snapshot_ ? snapshot_->header : ReportHeader{};
     const QString failure = writeRainFile(*path, rainReport(header, results_, DistrictLine::cityOnceIfSame));
+    releaseFreedMemory();
     if (!failure.isEmpty()) {
         reportFailedSave(*path, failure);
         return false;

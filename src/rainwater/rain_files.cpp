@@ -1,13 +1,19 @@
 #include "rainwater/rain_files.h"
 
+#include <malloc.h>
+
 #include "platform/textfile.h"
 
 namespace rainwater {
 
 QString writeRainFile(const QString& path, const std::string& text) {
-    const auto result = textfile::writeBytes(path, textfile::encodeWindowsTextUtf8(text));
+    const auto result = textfile::writeWindowsTextUtf8(path, text);
     if (result.ok) return {};
     return result.error.isEmpty() ? QStringLiteral("未知错误") : result.error;
+}
+
+void releaseFreedMemory() {
+    malloc_trim(0);
 }
 
 void reportFailedSave(const QString& path, const QString& reason) {

@@ -19,6 +19,9 @@ QString writeRainFile(const QString& path, const std::string& text);
 void reportFailedSave(const QString& path, const QString& reason);
 // One message for the fixed files of a run that could not be written ("path：reason" each).
 void reportFailedFixedFiles(const QStringList& failures);
+// Gives the memory freed by a large run or report (tens of MB of text for a hundred thousand segments)
+// back to the system: the C library would keep it in the process.
+void releaseFreedMemory();
 
 // A cell's text on one line: line breaks and other control characters, pasted with it, become blanks
 // (each cell is one line of the segment file and one field of the report).

@@ -35,24 +35,32 @@ void line(std::string& out, std::string_view text = {}) {
     out.push_back('\n');
 }
 
+std::size_t widthOf(int column) {
+    return static_cast<std::size_t>(kColumns[static_cast<std::size_t>(column)].reportWidth);
+}
+
+// The bytes of a result row's line: each field right-aligned in its width, or longer when its text is.
+std::size_t rowLineSize(const ResultRow& row) {
+    std::size_t size = 0;
+    for (int c = 0; c < kColumnCount; ++c) {
+        const std::string_view text = row.text(static_cast<Column>(c));
+        size += text.size() + (widthOf(c) - std::min(widthOf(c), characters(text)));
+    }
+    return size;
+}
+
 // A result row's fields, each right-aligned in its width, appended to the text: blanks and texts are
 // written into room made once for the whole line.
 void appendRowLine(std::string& out, const ResultRow& row) {
-    std::size_t room = 0;
-    for (int c = 0; c < kColumnCount; ++c)
-        room += row.text(static_cast<Column>(c)).size() +
-                static_cast<std::size_t>(kColumns[static_cast<std::size_t>(c)].reportWidth);
     const std::size_t start = out.size();
-    out.resize(start + room);
+    out.resize(start + rowLineSize(row));
     char* at = out.data() + start;
     for (int c = 0; c < kColumnCount; ++c) {
         const std::string_view text = row.text(static_cast<Column>(c));
-        const auto width = static_cast<std::size_t>(kColumns[static_cast<std::size_t>(c)].reportWidth);
         const std::size_t length = characters(text);
-        if (length < width) at = std::fill_n(at, width - length, ' ');
+        if (length < widthOf(c)) at = std::fill_n(at, widthOf(c) - length, ' ');
         at = std::copy(text.begin(), text.end(), at);
     }
-    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 }  // namespace
@@ -67,7 +75,10 @@ std::string reportRowLine(const ResultRow& row) {
 std::string rainReport(const ReportHeader& h, const ResultTable& table, DistrictLine district) {
     const std::string rule(kRuleLength, '-');
     std::string out;
-    out.reserve(2048 + static_cast<std::size_t>(table.rowCount()) * (kRuleLength + 1));
+    // Room for the whole text at once: a text that outgrows its room is copied whole into a larger one.
+    std::size_t room = 2048;
+    for (int i = 0; i < table.rowCount(); ++i) room += rowLineSize(table.row(i)) + 1;
+    out.reserve(room);
     line(out, std::string(kTitleIndent, ' ') + "室外雨水水力计算表");
     line(out, rule);
     line(out, "设 计 参 数 : ");

@@ -44,6 +44,29 @@ TEST(FileWrite, FailingDeviceLeavesNoNewFile) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// A long UTF-8 text is written a piece at a time: the file holds exactly the whole text's encoding
+// (line ends and Chinese runs across every piece boundary), and a short write tells the whole size.
+TEST(FileWrite, LongUtf8TextsAreWrittenAsTheirWholeEncoding) {
+    const std::string pieces[] = {"0.65", "  12.345", "\r\n",     "\n",      "\r",
+                                  "管段", "‰",        "\r\r\n\n", "水力坡度"};
+    std::string text;
+    for (int i = 0; text.size() < 1'200'000; ++i) text += pieces[(i * 7 + i / 13) % std::size(pieces)];
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.txt");
+    for (const std::string& t : {text, std::string(), std::string("12\n")}) {
+        ASSERT_TRUE(textfile::writeWindowsTextUtf8(path, t).ok);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(f.readAll() == textfile::encodeWindowsTextUtf8(t)) << t.size();
+    }
+
+    ScopedFailingDisk disk(Fault::ShortWrite);
+    const auto r = textfile::writeWindowsTextUtf8(path, text);
+    EXPECT_FALSE(r.ok);
+    const qint64 whole = textfile::encodeWindowsTextUtf8(text).size();
+    EXPECT_TRUE(r.error.contains(QStringLiteral(" / %1 ").arg(whole))) << r.error.toStdString();
+}
+
 TEST(FileWrite, OnlyRegularFilesAreReplaced) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("pipe");
