@@ -7,7 +7,7 @@
 #include "edition2/special.h"
 #ifdef KELVORA_HAS_RAINWATER
 #include "edition2/form2.h"
-#include "rainwater/form20.h"
+#include "edition2/form20.h"
 #endif
 
 namespace edition2 {
@@ -20,7 +20,7 @@ void registerForms() {
     forms::registerForm<app::Form9>();
 #ifdef KELVORA_HAS_RAINWATER
     forms::registerForm<form2>();
-    forms::registerForm<rainwater::Form20>();
+    forms::registerForm<Form20>();
 #endif
 }
 

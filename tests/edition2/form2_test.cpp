@@ -9,11 +9,11 @@
 #include <cmath>
 #include <functional>
 
+#include "edition2/form20.h"
 #include "edition2_test.h"
 #include "menu_windows.h"
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
-#include "rainwater/form20.h"
 
 namespace edition2::testing {
 namespace {
@@ -446,7 +446,7 @@ TEST_F(Form2Test, PipeCheckBackSetsTheOuterHeight) {
 TEST_F(Form2Test, OverflowButtonShowsTheGutterCalculator) {
     form2& f = open();
     click(f.Command7);
-    auto* overflow = forms::find<rainwater::Form20>();
+    auto* overflow = forms::find<Form20>();
     ASSERT_NE(overflow, nullptr);
     EXPECT_TRUE(overflow->visible());
     EXPECT_TRUE(f.visible());
