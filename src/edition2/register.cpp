@@ -5,6 +5,10 @@
 #include "edition2/form0.h"
 #include "edition2/logo.h"
 #include "edition2/special.h"
+#ifdef KELVORA_HAS_RAINWATER
+#include "edition2/form2.h"
+#include "edition2/form20.h"
+#endif
 
 namespace edition2 {
 
@@ -14,6 +18,10 @@ void registerForms() {
     forms::registerForm<About>();
     forms::registerForm<special>();
     forms::registerForm<app::Form9>();
+#ifdef KELVORA_HAS_RAINWATER
+    forms::registerForm<form2>();
+    forms::registerForm<Form20>();
+#endif
 }
 
 app::EditionPolicy policy() {
