@@ -1,12 +1,14 @@
 #pragma once
-// The sanitary fixture equivalents table: 23 fixture rows, the equivalent sums and the largest
-// fixture flow, returned to the calculator that filled it. Three callers share it, told apart by
-// the caller mode in Text7: "0" the indoor supply pipe calculator (form18), "1" the indoor drainage
-// calculator (form16, reached by name), "2" the residential supply calculator (Form3).
+// The sanitary fixture equivalents table: its fixture rows (23 in Kelvora V3, given when the window is
+// made), the equivalent sums and the largest fixture flow, returned to the calculator that filled it. Three
+// callers share it, told apart by the caller mode in Text7: "0" the indoor supply pipe calculator (form18),
+// "1" the indoor drainage calculator (form16, reached by name), "2" the residential supply calculator
+// (Form3).
 //
 // A caller's table input: Text7 := mode; press Command8 (全部清零); write names (Text2),
 // equivalents (Text3) and flows (Text4); press Command2 (清零(&C)); disable Text6; applyLayout();
-// show(); disable Command6, Command5 and Command3.
+// show(); disable Command6, Command5 and Command3. Callers loop over rows() and name the flush-valve row
+// through flushValveRow().
 
 #include <QString>
 #include <functional>
@@ -14,6 +16,7 @@
 
 #include "platform/form.h"
 #include "platform/input_ranges.h"
+#include "supply/fixture_table_rows.h"
 
 namespace supply {
 
@@ -23,8 +26,10 @@ class Form17 : public ui::Form {
     Q_OBJECT
   public:
     static constexpr const char* kName = "Form17";
-    static constexpr int kRows = 23;
-    static constexpr int kFlushValveRow = 11;
+    // Kelvora V3's table, which a window made without rows of its own has. A window's own number of rows
+    // is rows(); a variant with other rows declares its own constants.
+    static constexpr int kRows = static_cast<int>(kInitialFixtureRows.size());
+    static constexpr int kFlushValveRow = kFixtureTableRows.flushValveRow;
 
     // Caller modes written into Text7.
     static constexpr const char* kModeIndoorSupply = "0";
@@ -35,7 +40,14 @@ class Form17 : public ui::Form {
     static constexpr int kNarrowWidth = 5075;
     static constexpr int kWideWidth = 6170;
 
-    Form17();
+    explicit Form17(const FixtureTableRows& rows = kFixtureTableRows);
+
+    // The number of fixture rows, and the row whose quantity counts the flush valves.
+    int rows() const { return static_cast<int>(Text1.size()); }
+    int flushValveRow() const { return flushValveRow_; }
+    // A caller that writes rows of its own table checks first that they are this table's rows: a table
+    // made for the other program is a fault of the program, and stops it with a message.
+    void expectRows(std::size_t callerRows, const char* callerTable) const;
 
     void Form_Load() override;
 
@@ -61,7 +73,7 @@ class Form17 : public ui::Form {
     ui::Label Label5{client(), "Label5", 4440, 0, 510, 225, QStringLiteral("数 量")};
     ui::Label Label6{client(), "Label6", 4980, 0, 1090, 225, QStringLiteral("同时使用系数")};
 
-    // Fixture rows, index 0..22
+    // Fixture rows, index 0 .. rows() − 1
     ui::ControlArray<ui::TextBox> Text1;  // row number
     ui::ControlArray<ui::TextBox> Text2;  // fixture name
     ui::ControlArray<ui::TextBox> Text3;  // equivalent
@@ -110,7 +122,7 @@ class Form17 : public ui::Form {
     bool requireRowNumbers(bool checkMultiplier);
     // The message for numbers too large to calculate with, focus to the box; always false.
     bool refuseTooLarge(ui::TextBox& box);
-    // Whether the terms of the 23 rows add up to a number; refuses them otherwise.
+    // Whether the terms of the rows add up to a number; refuses them otherwise.
     bool rowsSummable(const std::function<double(int)>& term);
     // 结果返回: the kept sum and largest flow into the caller's boxes (the caller is not shown).
     bool returnKeptResult(int caller, const ui::TextBox& sum, const ui::TextBox& flow);
@@ -120,6 +132,8 @@ class Form17 : public ui::Form {
     ui::Form* callerWindow(int caller);
     void setTabOrder();
     bool dumpColumn(const QString& windowsPath, const QString& text);
+
+    int flushValveRow_;
 };
 
 // Is `candidate` a larger flow than `current`? Numbers are compared, not texts ("12.00" beats

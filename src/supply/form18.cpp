@@ -154,7 +154,7 @@ void form18::Combo6_Change() {
 void form18::Option1_Click() {
     Text1.setText(QStringLiteral("0"));
     Form17& table = forms::get<Form17>();
-    for (int i = 0; i < Form17::kRows; ++i) {
+    for (int i = 0; i < table.rows(); ++i) {
         table.Text5[i].setText(QStringLiteral("0.00"));
         table.Text6[i].setText(QStringLiteral("1.00"));
     }
@@ -166,18 +166,19 @@ void form18::Option2_Click() {
     table.Command8.press();
     writeSupplyFixtureRows(table);
     table.Command2.press();
-    for (int i = 0; i < Form17::kRows; ++i) table.Text6[i].setEnabled(false);
+    for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(false);
     const int p = Combo1.listIndex();
+    const int flushValve = table.flushValveRow();
     if (p < kFirstConcentratedType) {
         // Square-root buildings count a flush valve with 0.5; its flow stays 1.20.
         table.applyLayout(FixtureLayout::Narrow);
-        table.Text3[Form17::kFlushValveRow].setText(QString::fromUtf8(kNarrowFlushValveEquivalent));
+        table.Text3[flushValve].setText(QString::fromUtf8(kNarrowFlushValveEquivalent));
     } else {
         table.applyLayout(FixtureLayout::Wide);
-        table.Text3[Form17::kFlushValveRow].setText(
-            QString::fromUtf8(kSupplyFixtures[static_cast<std::size_t>(Form17::kFlushValveRow)].equivalent));
-        for (int i = 0; i < Form17::kRows; ++i) table.Text6[i].setEnabled(true);
-        for (int i = 0; i < Form17::kRows; ++i)
+        table.Text3[flushValve].setText(
+            QString::fromUtf8(kSupplyFixtures[static_cast<std::size_t>(flushValve)].equivalent));
+        for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(true);
+        for (int i = 0; i < table.rows(); ++i)
             if (const char* c = supplyUsageCoefficient(p, static_cast<std::size_t>(i)))
                 table.Text6[i].setText(QString::fromUtf8(c));
     }
@@ -248,8 +249,8 @@ void form18::Command1_Click() {
     }
     if (percentageWithFlow) {
         Form17& table = forms::get<Form17>();
-        const auto b = numberOf(table.Text6[Form17::kFlushValveRow].text());
-        const auto e = numberOf(table.Text3[Form17::kFlushValveRow].text());
+        const auto b = numberOf(table.Text6[table.flushValveRow()].text());
+        const auto e = numberOf(table.Text3[table.flushValveRow()].text());
         if (!b || !e) return (void)refuse(Text1, tableFault);
         flushCoefficient = *b;
         flushEquivalent = *e;

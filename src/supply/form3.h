@@ -4,26 +4,25 @@
 // the indoor supply pipe calculator, which then sizes the pipe.
 
 #include <QString>
-#include <array>
 #include <vector>
 
 #include "platform/form.h"
 
 namespace supply {
 
+class Form17;
 class form18;
 
 class Form3 : public ui::Form {
     Q_OBJECT
   public:
     static constexpr const char* kName = "Form3";
-    static constexpr int kRows = 23;
 
     // One stored group of households: the input texts as they stood when stored.
     struct SegmentRecord {
         QString category, quota, hours, hourlyCoefficient, persons, householdEquivalent, households, maxFlow;
-        QString inputMode;  // "0" manual input, "1" table input
-        std::array<QString, kRows> quantities;
+        QString inputMode;                // "0" manual input, "1" table input
+        std::vector<QString> quantities;  // one per row of the fixture table
     };
 
     Form3();
@@ -102,6 +101,9 @@ class Form3 : public ui::Form {
     void calculateRecords();
     void handOff();
     void storeRecord(SegmentRecord& record);
+    // A record's quantities: one per row of the fixture table, taken from it or written back into it.
+    static void takeQuantities(const Form17& table, SegmentRecord& record);
+    static void restoreQuantities(Form17& table, const SegmentRecord& record);
     void clearRecords();
 
     std::vector<SegmentRecord> records_;
