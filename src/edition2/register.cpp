@@ -5,6 +5,7 @@
 #include "edition2/form0.h"
 #include "edition2/logo.h"
 #include "edition2/special.h"
+#include "edition2/supply_windows.h"
 
 namespace edition2 {
 
@@ -14,6 +15,10 @@ void registerForms() {
     forms::registerForm<About>();
     forms::registerForm<special>();
     forms::registerForm<app::Form9>();
+    forms::registerForm<Form17>();
+    forms::registerForm<form18>();
+    forms::registerForm<Form3>();
+    forms::registerForm<form21>();
 }
 
 app::EditionPolicy policy() {

@@ -33,8 +33,8 @@ double valueOf(const QString& text) {
     return num::parseNumber(text).value_or(0.0);
 }
 
-const IndoorPipeMaterial* materialNamed(const QString& name) {
-    for (const auto& m : kIndoorPipeMaterials)
+const IndoorPipeMaterial* materialNamed(std::span<const IndoorPipeMaterial> materials, const QString& name) {
+    for (const auto& m : materials)
         if (name == QString::fromUtf8(m.name)) return &m;
     return nullptr;
 }
@@ -121,7 +121,11 @@ void form18::Combo1_Click() {
 }
 
 void form18::Combo3_Click() {
-    const IndoorPipeMaterial* material = materialNamed(Combo3.text());
+    applyMaterial(kIndoorPipeMaterials);
+}
+
+void form18::applyMaterial(std::span<const IndoorPipeMaterial> materials) {
+    const IndoorPipeMaterial* material = materialNamed(materials, Combo3.text());
     if (!material) return;
     Text9.setText(QString::fromUtf8(material->c));
     Combo2.clear();

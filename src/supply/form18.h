@@ -4,9 +4,11 @@
 // over this window's own pipe material table.
 
 #include <optional>
+#include <span>
 
 #include "platform/calculated_inputs.h"
 #include "platform/form.h"
+#include "supply/indoor_pipe_materials.h"
 
 namespace supply {
 
@@ -19,18 +21,18 @@ class form18 : public ui::Form {
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    void Combo1_Click();  // building type
-    void Combo3_Click();  // material
-    void Combo2_Click();  // size
-    void Combo6_Click();  // temperature
+    virtual void Combo1_Click();  // building type
+    virtual void Combo3_Click();  // material
+    void Combo2_Click();          // size
+    void Combo6_Click();          // temperature
     void Combo6_Change();
-    void Option1_Click();  // manual input
-    void Option2_Click();  // table input
+    virtual void Option1_Click();  // manual input
+    virtual void Option2_Click();  // table input
     void Option2_DblClick();
-    void Command1_Click();  // 计 算
-    void Command2_Click();  // 返  回
-    void Command3_Click();  // 查  看
-    void Command5_Click();  // №
+    virtual void Command1_Click();  // 计 算
+    void Command2_Click();          // 返  回
+    void Command3_Click();          // 查  看
+    void Command5_Click();          // №
     void Text2_LostFocus();
     void 计算器_Click();
 
@@ -93,15 +95,20 @@ class form18 : public ui::Form {
 
     ui::MenuItem* 计算器;
 
-  private:
+  protected:
+    // A material picked by its text from a material table: C, the sizes and the temperatures.
+    void applyMaterial(std::span<const IndoorPipeMaterial> materials);
     // The input-check message, focus back to the control; always returns false.
     bool refuse(QWidget& control, const QString& prompt);
-    // The flush-valve count of the result kind the fixture table returned (0 when none).
-    std::optional<double> flushValveCount();
+
     // What the report quotes: the inputs, and the results as the last calculation left them.
     ui::CalculatedInputs calculated_{&Combo1, &Combo8, &Text1,  &Text2,  &Text7,   &Combo3,
                                      &Combo2, &Combo6, &Text9,  &Combo5, &Option1, &Option2,
                                      &Text3,  &Text5,  &Text12, &Text10, &Text11};
+
+  private:
+    // The flush-valve count of the result kind the fixture table returned (0 when none).
+    std::optional<double> flushValveCount();
 };
 
 }  // namespace supply

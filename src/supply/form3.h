@@ -29,12 +29,12 @@ class Form3 : public ui::Form {
 
     void Form_Load() override;
 
-    void Combo1_Click();
+    virtual void Combo1_Click();
     void Command1_Click();  // 计  算
     void Option1_Click();
-    void Option2_Click();
-    void Option2_DblClick();
-    void Check1_Click();
+    virtual void Option2_Click();
+    virtual void Option2_DblClick();
+    virtual void Check1_Click();
     void Command6_Click();  // 添  加
     void Command2_Click();  // 修  改
     void Command3_Click();  // 清  除
@@ -90,6 +90,12 @@ class Form3 : public ui::Form {
 
     ui::MenuItem* 计算器;
 
+  protected:
+    // A record's quantities: one per row of the fixture table, taken from it or written back into it.
+    static void takeQuantities(const Form17& table, SegmentRecord& record);
+    static void restoreQuantities(Form17& table, const SegmentRecord& record);
+    void clearRecords();
+
   private:
     void buildMenu();
     // The input-check message titled "提示", focus to the box; always returns false.
@@ -101,10 +107,6 @@ class Form3 : public ui::Form {
     void calculateRecords();
     void handOff();
     void storeRecord(SegmentRecord& record);
-    // A record's quantities: one per row of the fixture table, taken from it or written back into it.
-    static void takeQuantities(const Form17& table, SegmentRecord& record);
-    static void restoreQuantities(Form17& table, const SegmentRecord& record);
-    void clearRecords();
 
     std::vector<SegmentRecord> records_;
 };
