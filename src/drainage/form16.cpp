@@ -88,10 +88,10 @@ void form16::Combo1_Click() {
     if (squareRootRule) Combo6.setListIndex(kBuildingTypes[static_cast<std::size_t>(position)].alphaPreset);
 }
 
-void form16::reloadStackTable() {
+void form16::loadStackTable(std::span<const StackCapacityRow> rows) {
     Combo4.clear();
     Combo5.clear();
-    for (const StackCapacityRow& row : stackCapacityTable(Combo3.listIndex(), Combo2.listIndex())) {
+    for (const StackCapacityRow& row : rows) {
         Combo4.addItem(ui::toQString(row.diameter));
         Combo5.addItem(ui::toQString(row.capacity));
     }
@@ -104,10 +104,10 @@ void form16::reloadStackTable() {
 }
 
 void form16::Combo2_Click() {
-    reloadStackTable();
+    loadStackTable(stackCapacityTable(Combo3.listIndex(), Combo2.listIndex()));
 }
 void form16::Combo3_Click() {
-    reloadStackTable();
+    loadStackTable(stackCapacityTable(Combo3.listIndex(), Combo2.listIndex()));
 }
 
 // ---- manual and table input ----

@@ -2,6 +2,7 @@
 
 #include "app/form9.h"
 #include "edition2/about.h"
+#include "edition2/drainage_windows.h"
 #include "edition2/form0.h"
 #include "edition2/logo.h"
 #include "edition2/special.h"
@@ -19,6 +20,8 @@ void registerForms() {
     forms::registerForm<form18>();
     forms::registerForm<Form3>();
     forms::registerForm<form21>();
+    forms::registerForm<Form1>();
+    forms::registerForm<form16>();
 }
 
 app::EditionPolicy policy() {
