@@ -2,11 +2,15 @@
 
 #include "app/form9.h"
 #include "edition2/about.h"
-#include "edition2/drainage_windows.h"
 #include "edition2/form0.h"
 #include "edition2/logo.h"
 #include "edition2/special.h"
+#ifdef KELVORA_HAS_SUPPLY
 #include "edition2/supply_windows.h"
+#endif
+#ifdef KELVORA_HAS_DRAINAGE
+#include "edition2/drainage_windows.h"
+#endif
 
 namespace edition2 {
 
@@ -16,12 +20,16 @@ void registerForms() {
     forms::registerForm<About>();
     forms::registerForm<special>();
     forms::registerForm<app::Form9>();
+#ifdef KELVORA_HAS_SUPPLY
     forms::registerForm<Form17>();
     forms::registerForm<form18>();
     forms::registerForm<Form3>();
     forms::registerForm<form21>();
+#endif
+#ifdef KELVORA_HAS_DRAINAGE
     forms::registerForm<Form1>();
     forms::registerForm<form16>();
+#endif
 }
 
 app::EditionPolicy policy() {
