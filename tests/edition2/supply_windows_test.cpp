@@ -3,10 +3,13 @@
 // the inlet pipe calculator's back button.
 #include "edition2/supply_windows.h"
 
+#include <QFile>
+
 #include "edition2/supply_tables.h"
 #include "edition2_test.h"
 #include "menu_windows.h"
 #include "platform/dialogs.h"
+#include "platform/textfile.h"
 
 namespace edition2::testing {
 namespace {
@@ -340,6 +343,19 @@ TEST_F(Residential, TableOpensOnADoubleClickWithTheSupplyRows) {
     doubleClick(r.Option2);
     EXPECT_EQ(table.Text5[3].text(), "2");
     EXPECT_EQ(table.Text5[10].text(), "1");
+}
+
+// The developer dump of the 22 rows goes into the data folder, as Kelvora V3's does.
+TEST_F(Supply, TableDumpWritesItsRowsIntoTheDataFolder) {
+    click(f.Option2);
+    table.Frame2_Click();
+    EXPECT_TRUE(dlg().messages.empty());
+    QFile equivalents(textfile::dataPath("c:\\a.txt"));
+    ASSERT_TRUE(equivalents.open(QIODevice::ReadOnly));
+    const QByteArray bytes = equivalents.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), 22);
+    EXPECT_TRUE(bytes.contains("form17.text3( 10 )=0.50\r\n"));
+    EXPECT_TRUE(bytes.endsWith("form17.text3( 21 )=1.00\r\n"));
 }
 
 TEST_F(Supply, InletPipeBackOnlyHides) {
