@@ -3,6 +3,15 @@
 #include "app/form9.h"
 #include "edition2/about.h"
 #include "edition2/form0.h"
+#include "edition2/form11.h"
+#include "edition2/form12.h"
+#include "edition2/form19.h"
+#include "edition2/form22.h"
+#include "edition2/form4.h"
+#include "edition2/form5.h"
+#include "edition2/form6.h"
+#include "edition2/form7.h"
+#include "edition2/form8.h"
 #include "edition2/logo.h"
 #include "edition2/special.h"
 
@@ -14,6 +23,16 @@ void registerForms() {
     forms::registerForm<About>();
     forms::registerForm<special>();
     forms::registerForm<app::Form9>();
+    // Fire protection, catalogues and drainage accessories.
+    forms::registerForm<Form5>();
+    forms::registerForm<Form11>();
+    forms::registerForm<Form22>();
+    forms::registerForm<Form6>();
+    forms::registerForm<form7>();
+    forms::registerForm<form4>();
+    forms::registerForm<form19>();
+    forms::registerForm<Form8>();
+    forms::registerForm<form12>();
 }
 
 app::EditionPolicy policy() {
