@@ -193,8 +193,10 @@ TEST_F(FireWindows, ExtinguisherTextMatchingNoItemIsRefused) {
             const QStringList before = results(f);
             const QString unit = f.Label37.caption();
             typeIntoList(f.Combo1, QString::fromUtf8(text));
-            click(f.Command1);
+            // Enter in the list presses the calculate button, and adds nothing to the list.
+            pressEnter(f.Combo1);
             ASSERT_EQ(dlg().messages.size(), 1u);
+            EXPECT_EQ(itemsOf(f.Combo1), kDryPowder);
             EXPECT_EQ(dlg().messages[0].prompt, "请选择灭火器！");
             EXPECT_EQ(dlg().messages[0].title, kCheckTitle);
             expectRefocused(f.Combo1);
