@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QPalette>
+#include <QTest>
 
 #include "edition2/form11.h"
 #include "edition2/form22.h"
@@ -76,6 +77,16 @@ TEST_F(FireWindows, ExtinguisherWindowOpensOnTheDesignTextWithNothingChosen) {
               QStringList({"计 算", "查 看", "返  回"}));
     EXPECT_EQ(results(f), QStringList(8, ""));
     EXPECT_TRUE(dlg().messages.empty());
+
+    // The list that takes typing keeps its place in the tab order: after the set points, before the class.
+    focus(f.Text5);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    processEvents();
+    EXPECT_TRUE(QApplication::focusWidget() == &f.Combo1 ||
+                QApplication::focusWidget() == f.Combo1.lineEdit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), &f.Option1);
 }
 
 TEST_F(FireWindows, ExtinguisherWorkedExamples) {
