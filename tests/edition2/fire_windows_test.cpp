@@ -175,7 +175,9 @@ TEST_F(FireWindows, ExtinguisherWorkedExamples) {
         click(f.Command1);
         EXPECT_EQ(results(f), c.expected);
         EXPECT_EQ(prompts(), c.message.mid(0, 1));
-        if (!c.message.isEmpty()) EXPECT_EQ(dlg().messages[0].title, c.message[1]);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(dlg().messages[0].title, c.message[1]);
+        }
         EXPECT_EQ(ui::backColor(&f.Text8), c.countPink ? kPink : normal());
         EXPECT_EQ(ui::backColor(&f.Text3), c.ratingPink ? kPink : normal());
         dlg().messages.clear();
