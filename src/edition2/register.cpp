@@ -20,6 +20,10 @@
 #include "edition2/form12.h"
 #include "edition2/form8.h"
 #endif
+#ifdef KELVORA_HAS_RAINWATER
+#include "edition2/form2.h"
+#include "edition2/form20.h"
+#endif
 
 namespace edition2 {
 
@@ -43,6 +47,10 @@ void registerForms() {
 #ifdef KELVORA_HAS_ACCESSORIES
     forms::registerForm<Form8>();
     forms::registerForm<form12>();
+#endif
+#ifdef KELVORA_HAS_RAINWATER
+    forms::registerForm<form2>();
+    forms::registerForm<Form20>();
 #endif
 }
 

@@ -241,7 +241,7 @@ TEST_F(MainWindow, MenusAsDesigned) {
 
 // The tool windows of Kelvora V2 that are not built yet say so; no Kelvora V3 window stands in.
 TEST_F(MainWindow, ToolItemsWithoutTheirWindowSayNotAvailable) {
-    ui::MenuItem* items[] = {f.室内给水, f.水池补水, f.室外排水, f.室内排水, f.雨水计算, f.溢流口};
+    ui::MenuItem* items[] = {f.室内给水, f.水池补水, f.室外排水, f.室内排水};
     for (ui::MenuItem* item : items) {
         dlg().messages.clear();
         item->trigger();
