@@ -11,6 +11,25 @@
 #ifdef KELVORA_HAS_DRAINAGE
 #include "edition2/drainage_windows.h"
 #endif
+#ifdef KELVORA_HAS_FIRE
+#include "edition2/form11.h"
+#include "edition2/form22.h"
+#include "edition2/form5.h"
+#endif
+#ifdef KELVORA_HAS_CATALOGUES
+#include "edition2/form19.h"
+#include "edition2/form4.h"
+#include "edition2/form6.h"
+#include "edition2/form7.h"
+#endif
+#ifdef KELVORA_HAS_ACCESSORIES
+#include "edition2/form12.h"
+#include "edition2/form8.h"
+#endif
+#ifdef KELVORA_HAS_RAINWATER
+#include "edition2/form2.h"
+#include "edition2/form20.h"
+#endif
 
 namespace edition2 {
 
@@ -29,6 +48,25 @@ void registerForms() {
 #ifdef KELVORA_HAS_DRAINAGE
     forms::registerForm<Form1>();
     forms::registerForm<form16>();
+#endif
+#ifdef KELVORA_HAS_FIRE
+    forms::registerForm<Form5>();
+    forms::registerForm<Form11>();
+    forms::registerForm<Form22>();
+#endif
+#ifdef KELVORA_HAS_CATALOGUES
+    forms::registerForm<Form6>();
+    forms::registerForm<form7>();
+    forms::registerForm<form4>();
+    forms::registerForm<form19>();
+#endif
+#ifdef KELVORA_HAS_ACCESSORIES
+    forms::registerForm<Form8>();
+    forms::registerForm<form12>();
+#endif
+#ifdef KELVORA_HAS_RAINWATER
+    forms::registerForm<form2>();
+    forms::registerForm<Form20>();
 #endif
 }
 
