@@ -202,6 +202,18 @@ TEST_F(Outdoor, TipAndBack) {
     EXPECT_TRUE(main.isMinimized());
 }
 
+// Kelvora V2 has no drainage channel calculator: its button is hidden, and pressing it anyway opens no
+// Kelvora V3 window.
+TEST_F(Outdoor, DrainageChannelButtonLeadsNowhere) {
+    EXPECT_TRUE(f.Command4.isHidden());
+    dlg().messages.clear();
+    f.Command4.Click();
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_EQ(lastPrompt(), "该功能尚未完成，暂不可用，敬请期待。");
+    EXPECT_FALSE(f.isHidden());
+    EXPECT_EQ(forms::find(QStringLiteral("Form30")), nullptr);
+}
+
 }  // namespace
 }  // namespace edition2::testing
 
