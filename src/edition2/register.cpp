@@ -5,6 +5,12 @@
 #include "edition2/form0.h"
 #include "edition2/logo.h"
 #include "edition2/special.h"
+#ifdef KELVORA_HAS_RAINWATER
+#include "edition2/form13.h"
+#include "edition2/form14.h"
+#include "rainwater/form10.h"
+#include "rainwater/form15.h"
+#endif
 
 namespace edition2 {
 
@@ -14,6 +20,14 @@ void registerForms() {
     forms::registerForm<About>();
     forms::registerForm<special>();
     forms::registerForm<app::Form9>();
+#ifdef KELVORA_HAS_RAINWATER
+    // The pipe-by-pipe rainwater design: its own calculator and segment lists, Kelvora V3's result table
+    // and edit dialog.
+    forms::registerForm<form13>();
+    forms::registerForm<Form14>();
+    forms::registerForm<rainwater::Form15>();
+    forms::registerForm<rainwater::Form10>();
+#endif
 }
 
 app::EditionPolicy policy() {

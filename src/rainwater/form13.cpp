@@ -124,7 +124,7 @@ void form13::Form_Load() {
     for (const GroundType& g : kGroundTypes) Combo4.addItem(ui::toQString(g.name));
     for (const SegmentMaterial& m : kSegmentMaterials) Combo5.addItem(ui::toQString(m.name));
     Combo5.setListIndex(0);
-    loadProvinces(cityChoice());
+    stormProvider().loadProvinces(cityChoice());
     for (const SegmentMaterial& m : kSegmentMaterials) Combo7.addItem(num::fullPrecision(roughnessOf(m)));
     Combo7.setListIndex(0);
     Text4.setText(QStringLiteral("0.65"));
@@ -137,11 +137,11 @@ void form13::Form_Unload(int& /*cancel*/) {
 }
 
 void form13::Combo6_Click() {
-    provincePicked(cityChoice());
+    stormProvider().provincePicked(cityChoice());
 }
 
 void form13::Combo3_Click() {
-    cityPicked(cityChoice());
+    stormProvider().cityPicked(cityChoice());
 }
 
 StormCityChoice form13::cityChoice() {

@@ -11,6 +11,7 @@
 #include "rainwater/run_snapshot.h"
 #include "rainwater/segment_source.h"
 #include "rainwater/storm_city_choice.h"
+#include "rainwater/storm_provider.h"
 
 namespace rainwater {
 
@@ -95,6 +96,8 @@ class form13 : public ui::Form {
 
   protected:
     StormCityChoice cityChoice();
+    // Where the provinces, cities and formula texts come from: the storm intensity service.
+    virtual const StormProvider& stormProvider() const { return stormService(); }
     // Where a run takes its segments from: the segment grid.
     virtual SegmentSource& segmentSource();
     // The storm intensities of a run for the city it takes: the storm data, then the service.

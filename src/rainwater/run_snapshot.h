@@ -41,6 +41,8 @@ struct RunSnapshot {
     int provinceIndex = 0;  // positions of the province and city in the calculator's lists
     int cityIndex = 0;
     std::shared_ptr<RunStorm> storm;  // nullptr: no intensity for any duration
+    // The district line of the report the user saves from the result table.
+    DistrictLine savedDistrict = DistrictLine::cityOnceIfSame;
 };
 
 // Kelvora V3's run storm: the city's formula from the storm data, evaluated directly; when it gives

@@ -3,17 +3,9 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include "rainwater/register.h"
 #include "segment_lists_test.h"
-#include "stormdb/register.h"
 
 namespace edition2::testing {
-
-void SegmentListsTest::registerSegmentWindows() {
-    stormdb::registerForms();
-    forms::registerForm<rainwater::form13>();
-    forms::registerForm<Form14>();
-}
 
 namespace {
 

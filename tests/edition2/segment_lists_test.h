@@ -38,15 +38,12 @@ class SegmentListsTest : public Edition2Test {
                                                  .arg(QCoreApplication::applicationPid())
                                                  .arg(++counter));
         QDir(textfile::dataFolder()).removeRecursively();
-        registerSegmentWindows();
     }
     void TearDown() override {
         Edition2Test::TearDown();
         QDir(textfile::dataFolder()).removeRecursively();
         QCoreApplication::setApplicationName(appName_);
     }
-    // The segment windows this fixture drives; a later fixture registers the program's own.
-    virtual void registerSegmentWindows();
 
     Form14& data() { return forms::get<Form14>(); }
 
