@@ -7,6 +7,7 @@
 #include "platform/input_check.h"
 #include "platform/numtext.h"
 #include "rainwater/form15.h"
+#include "rainwater/mode_switch.h"
 #include "rainwater/rain_files.h"
 #include "rainwater/segment_materials.h"
 #include "stormdb/storm_formula.h"
@@ -182,6 +183,11 @@ void form13::Command1_Click() {
     QStringList failures;
     writeBackup(segments, failures);
     designRun(std::move(*run), segments, failures);
+}
+
+void switchToSegmentCalculator(ui::Form& from, ui::OptionButton& ownOption) {
+    segmentWindow().clearSegments();
+    rainwater::switchMode(from, QString::fromLatin1(form13::kName), QStringLiteral("Option4"), ownOption);
 }
 
 }  // namespace edition2

@@ -31,4 +31,8 @@ class form13 : public rainwater::form13 {
     bool checkCity(const rainwater::RunSnapshot& run);
 };
 
+// The rainwater calculator's switch to this calculator ("手工逐段计算"): the segment lists emptied, then
+// this calculator shown in the calculator's place with its "手工逐段计算" chosen, the calculator hidden.
+void switchToSegmentCalculator(ui::Form& from, ui::OptionButton& ownOption);
+
 }  // namespace edition2

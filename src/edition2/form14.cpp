@@ -259,7 +259,6 @@ void Form14::Command1_Click() {
         for (const ui::TextBox* box : {&Text1, &Text2, &Text3, &Text0})
             if (box->text().isEmpty()) return;
         model_->append(boxes());
-        for (SegmentList* list : List1) list->scrollToBottom();
         resetBoxes();
         return;
     }
@@ -301,12 +300,15 @@ void Form14::Command5_Click() {
     selectRow(-1);
 }
 
-void Form14::Command4_Click() {
-    if (!askDestructive(QStringLiteral("本操作将清除数据列表！是否继续？"))) return;
+void Form14::clearSegments() {
     syncing_ = true;
     model_->clear();
     syncing_ = false;
     selectRow(-1);
+}
+
+void Form14::Command4_Click() {
+    if (askDestructive(QStringLiteral("本操作将清除数据列表！是否继续？"))) clearSegments();
 }
 
 void Form14::清除_Click() {
@@ -391,12 +393,7 @@ void Form14::导入_Click() {
         const int answer = dialogs::msgBox(QStringLiteral("现有数据列表是否保留？"),
                                            vb::YesNoCancel | vb::Question | vb::DefaultButton1, kWarning);
         if (answer == vb::Cancel) return;
-        if (answer == vb::No) {
-            syncing_ = true;
-            model_->clear();
-            syncing_ = false;
-            selectRow(-1);
-        }
+        if (answer == vb::No) clearSegments();
     }
     model_->append(std::move(read.segments));
     tongji.setText(QString::number(read.lineCount));

@@ -79,6 +79,8 @@ class Form14 : public ui::Form {
     // The views as the segment calculator sets them: compact (add mode) or list view, centred vertically.
     void showCompactView();
     void showListView();
+    // Empties the four lists without asking (the switch to the segment calculator starts afresh).
+    void clearSegments();
     // Points the user at a segment's field: the list view, the row selected, the focus in its box.
     void showSegment(int row, int column);
 
