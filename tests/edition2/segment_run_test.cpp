@@ -256,6 +256,16 @@ TEST_F(SegmentRunTest, AFlowNoPipeCarriesStopsAtItsSegmentKeepingTheRowsAbove) {
     EXPECT_TRUE(f.isVisible());
 }
 
+TEST_F(SegmentRunTest, AnOverWideFieldIsWrittenWholeAndAFittingOneWithoutABlank) {
+    form13& f = open();
+    click(f.Command3);
+    add({{"1-2-3-4", "30", "1500", "0.65"}, {"12345", "30", "1500", "0.65"}});
+    click(f.Command1);
+    const QStringList lines = linesOf(reportPath());
+    EXPECT_TRUE(lines[16].startsWith("1-2-3-4  30.00   0.1500")) << lines[16].toStdString();
+    EXPECT_TRUE(lines[17].startsWith("12345  30.00   0.1500")) << lines[17].toStdString();
+}
+
 TEST_F(SegmentRunTest, TwentyFiveSegmentsPageByTwenty) {
     form13& f = open();
     click(f.Command3);
