@@ -6,6 +6,8 @@
 #include "edition2/logo.h"
 #include "edition2/special.h"
 #ifdef KELVORA_HAS_RAINWATER
+#include "edition2/form2.h"
+#include "edition2/form20.h"
 #include "edition2/form13.h"
 #include "edition2/form14.h"
 #include "rainwater/form10.h"
@@ -21,6 +23,8 @@ void registerForms() {
     forms::registerForm<special>();
     forms::registerForm<app::Form9>();
 #ifdef KELVORA_HAS_RAINWATER
+    forms::registerForm<form2>();
+    forms::registerForm<Form20>();
     // The pipe-by-pipe rainwater design: its own calculator and segment lists, Kelvora V3's result table
     // and edit dialog.
     forms::registerForm<form13>();

@@ -238,9 +238,8 @@ TEST_F(MainWindow, MenusAsDesigned) {
 
 // The tool windows of Kelvora V2 that are not built yet say so; no Kelvora V3 window stands in.
 TEST_F(MainWindow, ToolItemsWithoutTheirWindowSayNotAvailable) {
-    ui::MenuItem* items[] = {f.室内给水, f.水池补水, f.化粪池,   f.室外排水, f.室内排水,
-                             f.雨水计算, f.排水管件, f.溢流口,   f.消火栓,   f.灭火器,
-                             f.喷淋,     f.阀门井,   f.钢制管件, f.防水套管, f.阀门规格};
+    ui::MenuItem* items[] = {f.室内给水, f.水池补水, f.化粪池, f.室外排水, f.室内排水, f.排水管件, f.消火栓,
+                             f.灭火器,   f.喷淋,     f.阀门井, f.钢制管件, f.防水套管, f.阀门规格};
     for (ui::MenuItem* item : items) {
         dlg().messages.clear();
         item->trigger();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "edition2/form13.h"
+#include "edition2/form2.h"
 #include "platform/numtext.h"
 #include "rainwater/form10.h"
 #include "rainwater/form15.h"
@@ -315,26 +316,7 @@ TEST_F(SegmentRunTest, AnEditedPipeRecomputesTheRowsBelowWithTheRunsCityAndParam
 namespace edition2::testing {
 namespace {
 
-// A stand-in for the rainwater calculator: its mode options, the manual one handing over as Kelvora V2's
-// does.
-class StandInForm2 : public ui::Form {
-  public:
-    static constexpr const char* kName = "form2";
-    StandInForm2() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水管道水力计算"), 4000, 3000) {
-        Option3.setValue(true);
-        Option4.Click = [this] { switchToSegmentCalculator(*this, Option3); };
-    }
-    ui::OptionButton Option3{client(), "Option3", 90, 90, 1300, 300, QStringLiteral("自动计算")};
-    ui::OptionButton Option4{client(), "Option4", 1500, 90, 1800, 300, QStringLiteral("手工逐段计算")};
-};
-
-class ModeSwitchTest : public SegmentRunTest {
-  protected:
-    void SetUp() override {
-        SegmentRunTest::SetUp();
-        forms::registerForm<StandInForm2>();
-    }
-};
+using ModeSwitchTest = SegmentRunTest;
 
 TEST_F(ModeSwitchTest, ManualModeEmptiesTheListsAndBothWaysKeepThePlace) {
     form13& f = open();
@@ -343,11 +325,12 @@ TEST_F(ModeSwitchTest, ManualModeEmptiesTheListsAndBothWaysKeepThePlace) {
     data().hide();
     f.Option3.setValue(true);
     processEvents();
-    StandInForm2& rain = forms::get<StandInForm2>();
+    form2& rain = forms::get<form2>();
     EXPECT_TRUE(rain.isVisible());
     EXPECT_FALSE(f.isVisible());
     EXPECT_TRUE(rain.Option3.value());
     rain.move(211, 77);
+    retype(f.Text1, "5");
 
     click(rain.Option4);
     processEvents();
@@ -355,9 +338,11 @@ TEST_F(ModeSwitchTest, ManualModeEmptiesTheListsAndBothWaysKeepThePlace) {
     EXPECT_FALSE(rain.isVisible());
     EXPECT_TRUE(f.Option4.value());
     EXPECT_EQ(f.pos(), QPoint(211, 77));
+    EXPECT_EQ(f.Text1.text(), "5");  // hidden, not unloaded
     EXPECT_EQ(data().segmentCount(), 0);
+    EXPECT_TRUE(dlg().messages.empty());
 
-    // With the lists empty a calculation opens the segment entry instead.
+    // With the lists empty the input button opens the compact view, and so does a calculation.
     click(f.Command1);
     EXPECT_TRUE(data().isVisible());
     EXPECT_NEAR(data().heightTw(), Form14::kCompactHeight, 15);
