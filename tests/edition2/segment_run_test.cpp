@@ -6,6 +6,7 @@
 
 #include "edition2/form13.h"
 #include "edition2/form2.h"
+#include "edition2/storm_cities.h"
 #include "platform/numtext.h"
 #include "rainwater/form10.h"
 #include "rainwater/form15.h"
@@ -308,6 +309,29 @@ TEST_F(SegmentRunTest, AnEditedPipeRecomputesTheRowsBelowWithTheRunsCityAndParam
     const double c2 = num::parseNumber(cell(2, rainwater::colConcentration)).value();
     EXPECT_EQ(cell(2, rainwater::colIntensity), tianjin(2, 10 + 2.0 * c2));
     EXPECT_EQ(t.Text22.text(), "0");
+}
+
+TEST_F(SegmentRunTest, TheRecomputeUsesTheRunsFormulaAlsoForACityTheOldDialogDidNotKnow) {
+    form13& f = open();
+    pick(f.Combo6, "山  东");
+    pick(f.Combo3, "青岛");
+    click(f.Command3);
+    add({{"a", "50", "1200", "0.65"}, {"b", "40", "800", "0.7"}});
+    click(f.Command1);
+    ASSERT_TRUE(dlg().messages.empty());
+    const QString before = cell(1, rainwater::colIntensity);
+    Form15& t = table();
+    t.调整_Click();
+    t.Text14_Click(0);
+    rainwater::Form10& edit = forms::get<rainwater::Form10>();
+    pick(edit.Combo2, "5.0");
+    click(edit.Command1);
+    const double c1 = num::parseNumber(cell(1, rainwater::colConcentration)).value();
+    const auto formula = stormFormula("青岛");
+    ASSERT_TRUE(formula);
+    EXPECT_EQ(cell(1, rainwater::colIntensity),
+              num::formatPicture(stormdb::stormIntensity(*formula, 2, 10 + 2.0 * c1).value(), "0.00"));
+    EXPECT_NE(cell(1, rainwater::colIntensity), before);
 }
 
 }  // namespace
