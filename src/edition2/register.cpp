@@ -29,6 +29,10 @@
 #ifdef KELVORA_HAS_RAINWATER
 #include "edition2/form2.h"
 #include "edition2/form20.h"
+#include "edition2/form13.h"
+#include "edition2/form14.h"
+#include "rainwater/form10.h"
+#include "rainwater/form15.h"
 #endif
 
 namespace edition2 {
@@ -67,6 +71,12 @@ void registerForms() {
 #ifdef KELVORA_HAS_RAINWATER
     forms::registerForm<form2>();
     forms::registerForm<Form20>();
+    // The pipe-by-pipe rainwater design: its own calculator and segment lists, Kelvora V3's result table
+    // and edit dialog.
+    forms::registerForm<form13>();
+    forms::registerForm<Form14>();
+    forms::registerForm<rainwater::Form15>();
+    forms::registerForm<rainwater::Form10>();
 #endif
 }
 

@@ -4,10 +4,14 @@
 // segment chain of the segment data window pipe by pipe into the result table.
 
 #include <QStringList>
+#include <memory>
+#include <span>
 
 #include "platform/form.h"
 #include "rainwater/run_snapshot.h"
+#include "rainwater/segment_source.h"
 #include "rainwater/storm_city_choice.h"
+#include "rainwater/storm_provider.h"
 
 namespace rainwater {
 
@@ -22,14 +26,14 @@ class form13 : public ui::Form {
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    void Combo6_Click();
-    void Combo3_Click();
+    virtual void Combo6_Click();
+    virtual void Combo3_Click();
     void Combo5_Click();
     void Combo4_Click();
     virtual void Option3_Click();   // "简化计算": the way back of the mode switch
     virtual void Command1_Click();  // "计 算": the pipe-by-pipe design
     virtual void Command2_Click();  // "返  回"
-    void Command3_Click();          // "输  入"
+    virtual void Command3_Click();  // "输  入"
     void Command7_Click();          // "溢流口"
     void Text1_DblClick();
     void 计算器_Click();
@@ -92,12 +96,27 @@ class form13 : public ui::Form {
 
   protected:
     StormCityChoice cityChoice();
+    // Where the provinces, cities and formula texts come from: the storm intensity service.
+    virtual const StormProvider& stormProvider() const { return stormService(); }
+    // Where a run takes its segments from: the segment grid.
+    virtual SegmentSource& segmentSource();
+    // The storm intensities of a run for the city it takes: the storm data, then the service.
+    virtual std::shared_ptr<RunStorm> runStorm(const RunSnapshot& run);
+    // The input backup of a run: the segment file's layout.
+    virtual std::string backupText(std::span<const SegmentRow> segments) const;
+
     // The parameters and the city shown now, as a run takes them; nothing when a box is refused.
     std::optional<RunSnapshot> takeSnapshot();
     // Writes the input backup or the report of a run to its fixed file; a failure is collected.
     static void writeFixedFile(const QString& windowsPath, const std::string& text, QStringList& failures);
+    // The input backup of the segments, to its fixed file.
+    void writeBackup(std::span<const SegmentRow> segments, QStringList& failures);
+    // Designs the segments into the result table with the run taken; when all went through, shows the
+    // table in place of this window and writes the report. Then tells what failed.
+    void designRun(RunSnapshot run, std::span<const SegmentRow> segments, QStringList& failures);
     // The message for a segment that stops the design.
-    void reportStop(const Stop& stop, const std::vector<SegmentRow>& segments, const RunSnapshot& run);
+    void reportStop(const Stop& stop, std::span<const SegmentRow> segments, const RunSnapshot& run,
+                    bool stormToldUser = true);
 };
 
 }  // namespace rainwater

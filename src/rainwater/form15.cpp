@@ -207,7 +207,8 @@ bool Form15::saveReport() {
         QStringLiteral("storm_out.txt"), QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*"), true));
     if (!path) return false;
     const ReportHeader header = snapshot_ ? snapshot_->header : ReportHeader{};
-    const QString failure = writeRainFile(*path, rainReport(header, results_, DistrictLine::cityOnceIfSame));
+    const DistrictLine district = snapshot_ ? snapshot_->savedDistrict : DistrictLine::cityOnceIfSame;
+    const QString failure = writeRainFile(*path, rainReport(header, results_, district));
     if (!failure.isEmpty()) {
         reportFailedSave(*path, failure);
         return false;
