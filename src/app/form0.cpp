@@ -28,7 +28,7 @@ const PipeMaterial* materialNamed(const QString& name) {
 }  // namespace
 
 Form0::Form0()
-    : ui::Form(kName, QStringLiteral("给水管道水力计算"), 7035, 4080,
+    : ui::Form(kName, QStringLiteral("给水管道水力计算"), 7410, 4080,
                {ui::Border::FixedSingle, true, false, true, true}) {
     // Whenever the last visible window goes, this one comes back.
     forms::setMainWindow(kName);

@@ -100,6 +100,8 @@ class TextArea : public QPlainTextEdit {
     void focusInEvent(QFocusEvent* e) override;
 };
 
+// A label draws its plain text from the top of its rectangle as the designs' font did: the blank that the
+// window font's tall line box leaves above its glyphs is taken off the top.
 class Label : public QLabel {
     Q_OBJECT
   public:
@@ -111,11 +113,15 @@ class Label : public QLabel {
     void setCaption(const QString& c);
     // A label that sizes itself to its text whenever the text changes.
     void setAutoSize(bool on);
+    // How many pixels higher than QLabel the plain text is drawn, and the rectangle it is drawn in.
+    int textRaise() const;
+    QRect textRect() const;
 
   protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
   private:
     bool autoSize_ = false;
@@ -164,6 +170,8 @@ class ComboBox : public QComboBox {
   public:
     ComboBox(QWidget* parent, const QString& name, ComboStyle style, int left, int top, int width,
              int height = 300);
+    // The open list shows at most this many rows and scrolls the rest.
+    static constexpr int kMaxVisibleRows = 12;
     Handler Click, Change, DblClick, GotFocus;
     KeyHandler KeyPress;
 
@@ -194,8 +202,8 @@ class ComboBox : public QComboBox {
     int itemWidthNeeded(int index) const;
     int popupWidthNeeded() const;
 
-    // The open list is as wide as its longest item (the closed list keeps its designed width and shows
-    // its whole current text as its tooltip).
+    // The open list is as wide as its longest item. (The windows give every closed list the width its
+    // items need; its current text is also its tooltip.)
     void showPopup() override;
 
   protected:

@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "platform/look_style.h"
+#include "platform/qt_texts.h"
+
 namespace ui {
 namespace {
 
@@ -18,10 +21,18 @@ const char* const kStyleSheet =
     // A frame without a caption has its line at its top.
     "QGroupBox[captioned=\"false\"] { margin-top: 0px; }";
 
+// Our own catalogue of the stock texts Qt's lacks, asked before Qt's (the last installed is asked first).
+void installOwnQtTexts(QApplication& app) {
+    static OwnQtTexts* texts = nullptr;
+    if (texts) return;
+    texts = new OwnQtTexts(&app);
+    QApplication::installTranslator(texts);
+}
+
 }  // namespace
 
 bool applyLook(QApplication& app) {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new LookStyle);
     QFont font(QString::fromLatin1(kDefaultFontFamily));
     font.setPointSizeF(kDefaultPointSize);
     QApplication::setFont(font);
@@ -40,10 +51,12 @@ bool applyLook(QApplication& app) {
                               QStringLiteral("_"), folder)) {
             delete translator;
             translator = nullptr;
+            installOwnQtTexts(app);
             return false;
         }
         QApplication::installTranslator(translator);
     }
+    installOwnQtTexts(app);
     return true;
 }
 

@@ -14,7 +14,7 @@ namespace supply {
 
 namespace {
 
-constexpr int kRowTop = 225;
+constexpr int kRowTop = 270;
 constexpr int kRowPitch = 315;
 constexpr int kRowHeight = 285;
 
@@ -62,7 +62,7 @@ bool flowExceeds(const QString& candidate, const QString& current) {
     return *c > *cur;
 }
 
-Form17::Form17() : ui::Form(QString::fromLatin1(kName), QStringLiteral("卫生器具当量表"), 6075, 8820) {
+Form17::Form17() : ui::Form(QString::fromLatin1(kName), QStringLiteral("卫生器具当量表"), 6075, 8865) {
     for (int i = 0; i < kRows; ++i) {
         const int top = kRowTop + kRowPitch * i;
         const auto& row = kInitialFixtureRows[static_cast<std::size_t>(i)];
