@@ -7,7 +7,7 @@
 //
 // Steps run in order, as a user would take them; a control is named as in its window ("Option6",
 // "Text13(0)"), prefixed with another window's name where it is not the window shown ("form13.Command1"):
-//   click:Control[*n]    presses a button, option button or check box (n times)
+//   click:Control[*n]    presses a button, option button or check box, or clicks another control (n times)
 //   pick:List=index      picks the item at this position of a list
 //   text:Box=text        replaces a box's text, typed key by key
 //   menu:Item            chooses a menu item of the window ("Form14.导入")
@@ -118,13 +118,16 @@ bool runStep(const QString& step, ui::Form*& shownWindow, QuietDialogs& dialogs,
     QWidget* c = control(t);
     if (verb == QLatin1String("click")) {
         const int star = t.name.indexOf('*');
-        auto* button = qobject_cast<QAbstractButton*>(star < 0 ? c : control({t.window, t.name.left(star)}));
+        QWidget* target = star < 0 ? c : control({t.window, t.name.left(star)});
         const int times = star < 0 ? 1 : t.name.mid(star + 1).toInt();
-        for (int i = 0; button && i < times; ++i) {
-            button->click();
+        for (int i = 0; target && i < times; ++i) {
+            if (auto* button = qobject_cast<QAbstractButton*>(target))
+                button->click();
+            else
+                QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
             settle();
         }
-        return button != nullptr;
+        return target != nullptr;
     }
     if (verb == QLatin1String("pick")) {
         auto* list = qobject_cast<ui::ComboBox*>(c);

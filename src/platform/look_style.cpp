@@ -90,12 +90,15 @@ void LookStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, co
     QTextOption option(Qt::Alignment(flags) & Qt::AlignHorizontal_Mask);
     option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::ManualWrap);
     layout.setTextOption(option);
+    // Every line keeps the text font's baseline, even one of symbols alone.
+    const QFontMetricsF fm(painter->font());
     qreal height = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(rect.width());
-        line.setPosition(QPointF(0, height));
-        height += line.height();
+        const qreal ascent = std::max(line.ascent(), fm.ascent());
+        line.setPosition(QPointF(0, height + ascent - line.ascent()));
+        height += ascent + std::max(line.descent(), fm.descent());
     }
     layout.endLayout();
     qreal top = rect.top();

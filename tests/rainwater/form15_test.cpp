@@ -3,6 +3,7 @@
 
 #include "rainwater/form15.h"
 
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <cmath>
@@ -88,6 +89,8 @@ TEST_F(Form15Test, SaveWritesTheReportWithTheCityOnceAndMarksTheResultsSaved) {
     EXPECT_EQ(o.fileName, "storm_out.txt");
     EXPECT_EQ(o.filter, "(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*");
     EXPECT_TRUE(o.overwritePrompt);
+    // titled as the text viewer's save dialog is
+    EXPECT_EQ(dialogs::makeFileDialog(o, true, nullptr)->windowTitle(), dialogs::kSaveTitle);
     EXPECT_EQ(t.Text22.text(), "1");
     const QStringList lines = linesOf(savePath());
     EXPECT_EQ(lines[3], "地        区: 天津市");
