@@ -120,7 +120,7 @@ class QtService final : public Service {
 };
 
 std::unique_ptr<Service>& current() {
-    static std::unique_ptr<Service> s = std::make_unique<QtService>();
+    static std::unique_ptr<Service> s = makeQtService();
     return s;
 }
 
@@ -221,7 +221,11 @@ Service& service() {
 }
 
 void install(std::unique_ptr<Service> replacement) {
-    current() = replacement ? std::move(replacement) : std::make_unique<QtService>();
+    current() = replacement ? std::move(replacement) : makeQtService();
+}
+
+std::unique_ptr<Service> makeQtService() {
+    return std::make_unique<QtService>();
 }
 
 int msgBox(const QString& prompt, int style, const QString& title) {

@@ -65,6 +65,8 @@ class Service {
 Service& service();
 // Installs a service (ownership taken); nullptr restores the Qt service.
 void install(std::unique_ptr<Service> replacement);
+// A new instance of the Qt service, the one users get (tests answer its real boxes by timer).
+std::unique_ptr<Service> makeQtService();
 
 // The answer of a message box's default button (Enter), by its style.
 int defaultAnswer(int style);

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <map>
@@ -30,10 +31,39 @@ QString& mainWindowName() {
 
 bool checkPending = false;
 
+// Asks for the check again once a modal dialog has closed.
+class ModalWatch final : public QObject {
+  public:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Destroy) {
+            watched->removeEventFilter(this);
+            watched_ = nullptr;
+            detail::windowHidden();
+        }
+        return false;
+    }
+    void watch(QWidget* modal) {
+        if (watched_ == modal) return;
+        if (watched_) watched_->removeEventFilter(this);
+        watched_ = modal;
+        modal->installEventFilter(this);
+    }
+
+  private:
+    QPointer<QWidget> watched_;
+};
+
 void showMainWhenNothingIsShown() {
     checkPending = false;
     ui::Form* main = find(mainWindowName());
     if (!main || main->unloading()) return;
+    // A window that hid itself to ask a question is still at work while the question is open: the
+    // dialog runs its own event loop, and the window shows itself again once it has the answer.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        static ModalWatch* watch = new ModalWatch;
+        watch->watch(modal);
+        return;
+    }
     for (const auto& [name, f] : instances())
         if (f->isVisible() && !f->unloading()) return;
     main->show();

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <clocale>
 
 #include "platform/look_style.h"
 #include "platform/qt_texts.h"
@@ -40,6 +41,9 @@ bool applyLook(QApplication& app) {
     // Dates and names in Qt's dialogs as a Chinese desktop shows them; the windows' own numbers do not
     // depend on the locale.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    // QApplication took the user's locale for the C library as well; numbers the library reads or
+    // writes (in Qt's own code too) keep the "." of the designs whatever that locale is.
+    std::setlocale(LC_NUMERIC, "C");
 
     // Qt's own texts (file dialog, the text boxes' context menu, stock buttons) in Chinese, from the
     // translations Qt ships; there is one translator for the whole program.

@@ -1,10 +1,11 @@
 #include "platform/numtext.h"
 
-#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <system_error>
 
 namespace num {
 namespace {
@@ -19,9 +20,10 @@ struct Decimal {
 Decimal toDecimal15(double ax) {
     Decimal d;
     if (ax == 0.0) return d;
+    // d.dddddddddddddde±XX, with a point whatever the locale
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", ax);  // d.dddddddddddddde±XX
-    std::string s(buf);
+    const auto end = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, 14).ptr;
+    std::string s(buf, end);
     const auto e = s.find('e');
     std::string mant = s.substr(0, e);
     const int exp = std::atoi(s.c_str() + e + 1);
@@ -132,31 +134,60 @@ std::optional<double> parseNumberStd(std::string_view text) {
     std::size_t i = 0, n = text.size();
     while (i < n && text[i] == ' ') ++i;
     while (n > i && text[n - 1] == ' ') --n;
-    const std::string s(text.substr(i, n - i));
+    const std::string_view s = text.substr(i, n - i);
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
     std::size_t p = 0;
+    const bool negative = p < s.size() && s[p] == '-';
     if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
+    const std::size_t body = p;
+    // The decimal order of the first significant digit, to tell a value too small for a double (read as
+    // 0, as the C library reads it) from one too large (no number).
+    long long order = 0;
     int digits = 0, points = 0;
+    bool significant = false;
     for (; p < s.size(); ++p) {
         const char c = s[p];
-        if (std::isdigit(static_cast<unsigned char>(c)))
+        if (isDigit(c)) {
             ++digits;
-        else if (c == '.')
+            if (c != '0') significant = true;
+            if (significant && points == 0) ++order;
+            if (!significant && points == 1) --order;
+        } else if (c == '.') {
             ++points;
-        else
+        } else {
             break;
+        }
     }
     if (digits == 0 || points > 1) return std::nullopt;
     if (p < s.size()) {
         if (s[p] != 'e' && s[p] != 'E') return std::nullopt;
         ++p;
+        const bool negativeExponent = p < s.size() && s[p] == '-';
         if (p < s.size() && (s[p] == '+' || s[p] == '-')) ++p;
         int expDigits = 0;
-        for (; p < s.size() && std::isdigit(static_cast<unsigned char>(s[p])); ++p) ++expDigits;
+        long long exponent = 0;
+        for (; p < s.size() && isDigit(s[p]); ++p) {
+            ++expDigits;
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (s[p] - '0');
+        }
         if (expDigits == 0 || p != s.size()) return std::nullopt;
+        order += negativeExponent ? -exponent : exponent;
     }
-    const double v = std::strtod(s.c_str(), nullptr);
+    // from_chars reads the same decimal text in every locale, and takes no sign of its own but "-".
+    double v = 0;
+    const auto [end, ec] =
+        std::from_chars(s.data() + body, s.data() + s.size(), v, std::chars_format::general);
+    if (end != s.data() + s.size()) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        if (!significant || order <= 0)
+            v = 0;
+        else
+            return std::nullopt;
+    } else if (ec != std::errc()) {
+        return std::nullopt;
+    }
     if (!std::isfinite(v)) return std::nullopt;
-    return v;
+    return negative ? -v : v;
 }
 
 double floorToInt(double x) {

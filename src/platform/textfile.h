@@ -15,25 +15,30 @@ namespace textfile {
 QByteArray encodeWindowsText(const QString& text);
 // The same for text held as UTF-8 bytes.
 QByteArray encodeWindowsTextUtf8(std::string_view utf8);
-// Decodes bytes: UTF-8 when they are valid UTF-8, else GB18030. CR LF becomes LF.
+// Decodes bytes: UTF-8 when they are valid UTF-8, else GB18030. CR LF becomes LF. Linear in the size.
 QString decodeText(const QByteArray& bytes);
+
+// Why a file could not be read or written, in Chinese, chosen from the C library's error number.
+QString reasonOf(int errorNumber);
 
 struct WriteResult {
     bool ok = false;
-    QString error;  // the system's reason when not ok
+    QString error;  // the reason, in Chinese, when not ok
 };
 
 // Writes the whole text (encoded as above) to path, replacing the file. The file is complete
 // or the result says why not; a read-only file is refused and left as it is. Only a regular file (or a new
-// name) is written: a device, a pipe or a folder is refused and left as it is. The bytes go to a
-// temporary file beside the target, every write is checked and flushed, and only then does the
-// temporary file replace the target, so a failure leaves the old file as it was.
+// name) is written: a device, a pipe, a folder or a symbolic link is refused and left as it is, and so is
+// whatever a link points to. The bytes go to a temporary file beside the target, every write is checked
+// and flushed, and only then does the temporary file replace the target, so a failure leaves the old
+// file as it was. The replaced file keeps its permissions.
 WriteResult writeWindowsText(const QString& path, const QString& text);
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 // Whether an existing regular file carries the read-only mark (its owner may not write it).
 bool isReadOnly(const QString& path);
 // Clears the read-only mark of an existing regular file (its other permissions stay), for a save whose
-// user chose to replace that file; failures are ignored and show in the write that follows.
+// user chose to replace that file; failures are ignored and show in the write that follows. A symbolic
+// link is left alone, and so is what it points to.
 void makeWritable(const QString& path);
 
 // Where the bytes of a file go. The real one writes through a temporary file that replaces the target
@@ -49,12 +54,25 @@ class FileSink {
     virtual bool commit() = 0;
     // Drops what was written; the target stays as it was.
     virtual void cancel() = 0;
-    virtual QString errorString() const = 0;
+    // The C library's error number of the step that failed; 0 when there is none.
+    virtual int error() const = 0;
 };
 using FileSinkFactory = std::function<std::unique_ptr<FileSink>(const QString& path)>;
 // Installs the factory every write uses; an empty one restores the real sink. Returns the previous one.
 FileSinkFactory setFileSinkFactory(FileSinkFactory factory);
-// Reads the whole file, or nothing when it cannot be read.
+// The largest file the program reads: far above any file it writes itself (a segment file of
+// a million segments is about 20 MB).
+inline constexpr qint64 kMaxReadBytes = 64LL * 1024 * 1024;
+
+struct ReadResult {
+    std::optional<QString> text;  // the decoded text, when read
+    QString error;                // the reason, in Chinese, when not
+};
+// Reads the whole file and decodes it (decodeText). Only a regular file of at most kMaxReadBytes is
+// read: a folder, a device, a pipe or a larger file is refused before a byte is read, and opening never
+// waits for a pipe's writer.
+ReadResult readFile(const QString& path);
+// The same, for a caller that needs no reason.
 std::optional<QString> readText(const QString& path);
 
 // The per-user data folder that stands in for the root of drive C: in the designed fixed paths

@@ -31,6 +31,10 @@ Form10::Form10()
     Combo2.Click = [this] { Combo2_Click(); };
     Text1.selectAllOnFocus();
     Text2.selectAllOnFocus();
+    // The row index is the dialog's own record: typing into it would edit another row than the one
+    // clicked.
+    Text3.setFocusPolicy(Qt::NoFocus);
+    Text3.setReadOnly(true);
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     setDefaultButton(&Command1);
@@ -86,6 +90,7 @@ void Form10::openForRow(int row, Focus focus) {
     Text1.setText(diameter);
     Text2.setText(slope);
     (focus == Focus::diameter ? Text1 : Text2).setFocus(Qt::OtherFocusReason);
+    row_ = row;
     Text3.setText(QString::number(row));
 }
 
@@ -100,7 +105,7 @@ void Form10::Command1_Click() {
     }
     Form15& table = forms::get<Form15>();
     ResultTable& results = table.results();
-    const int row = static_cast<int>(num::parseNumber(Text3.text()).value_or(-1));
+    const int row = row_;
     if (!table.snapshot() || row < 0 || row >= results.rowCount() ||
         results.text(row, colDesignFlow).empty()) {
         dialogs::msgBox(QStringLiteral("该管段尚无计算结果，请先进行计算！"), vb::OKOnly, kTitle);
@@ -108,6 +113,8 @@ void Form10::Command1_Click() {
     }
     const RunSnapshot& run = *table.snapshot();
 
+    // A pipe chosen by hand is a change of the results, whether or not a flow time changes with it.
+    table.markUnsaved();
     hide();
     SnapshotIntensity intensity(run);
     const EditOutcome out = applyPipeEdit(run.design, results, row, Combo1.text().toStdString(),

@@ -28,7 +28,8 @@ class Form10 : public ui::Form {
     ui::ComboBox Combo2{client(), "Combo2", ui::ComboStyle::DropdownList, 2070, 360, 1005, 315};
     ui::CommandButton Command1{client(), "Command1", 255, 900, 1000, 375, QStringLiteral("确  定(&S)")};
     ui::CommandButton Command2{client(), "Command2", 2070, 900, 1000, 375, QStringLiteral("取  消(&C)")};
-    // Outside the client area: the diameter and slope of the last pick, and the row edited.
+    // Outside the client area: the diameter and slope of the last pick, and the row edited (shown for
+    // the record; the user cannot reach it).
     ui::TextBox Text1{client(), "Text1", 225, 1575, 1095, 330};
     ui::TextBox Text2{client(), "Text2", 1530, 1575, 1095, 330};
     ui::TextBox Text3{client(), "Text3", 3780, 405, 1095, 375, QStringLiteral("0")};
@@ -38,6 +39,9 @@ class Form10 : public ui::Form {
     void fillLists(int materialIndex);
     // Selects the item with this text; a text that is not an item yet is added at its place in the order.
     static void selectValue(ui::ComboBox& list, const QString& value);
+
+  private:
+    int row_ = -1;  // the result row the dialog was opened for, the one its confirm button edits
 };
 
 }  // namespace rainwater

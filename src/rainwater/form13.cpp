@@ -247,9 +247,22 @@ void form13::reportStop(const Stop& stop, const std::vector<SegmentRow>& segment
 
 void form13::Command1_Click() {
     Form15& table = forms::get<Form15>();
+    Form14& data = forms::get<Form14>();
+    std::vector<SegmentRow> grid;
+    grid.reserve(static_cast<std::size_t>(data.rows()));
+    for (int r = 1; r < data.rows(); ++r)
+        grid.push_back(
+            {utf8(data.cell(r, 0)), utf8(data.cell(r, 1)), utf8(data.cell(r, 2)), utf8(data.cell(r, 3))});
+    // A segment without its area in the middle of the data: the segments below it would be dropped
+    // without a word. The run stops before it changes anything (the first row's own gap is told below).
+    if (!data.cell(1, 1).isEmpty()) {
+        if (const int gap = rowMissingItsArea(grid); gap >= 1) {
+            reportStop({StopReason::emptyCell, gap, colOwnArea}, grid, RunSnapshot{});
+            return;
+        }
+    }
     table.results().reset();
     table.showPage();
-    Form14& data = forms::get<Form14>();
     if (data.cell(1, 1).isEmpty()) {
         data.show();
         data.Text1.setFocus(Qt::OtherFocusReason);
@@ -270,11 +283,6 @@ void form13::Command1_Click() {
     if (!run) return;
     data.hide();
 
-    std::vector<SegmentRow> grid;
-    grid.reserve(static_cast<std::size_t>(data.rows()));
-    for (int r = 1; r < data.rows(); ++r)
-        grid.push_back(
-            {utf8(data.cell(r, 0)), utf8(data.cell(r, 1)), utf8(data.cell(r, 2)), utf8(data.cell(r, 3))});
     const int n = segmentCount(grid);
     data.Text5.setText(QString::number(n - 1));
     QStringList failures;

@@ -1,6 +1,5 @@
 #include "rainwater/form14.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -146,15 +145,19 @@ int Form14::lastUsedRow() const {
     return 0;
 }
 
+void Form14::setCell(int row, int col, const QString& text) {
+    Grid1.setTextMatrix(row, col, oneLineCell(text));
+}
+
 void Form14::Command1_Click() {
     if (Text1.text().isEmpty() || Text2.text().isEmpty() || Text3.text().isEmpty()) return;
     int free = 1;
     while (free < rows() && !cell(free, 2).isEmpty()) ++free;
     // No free row left (areas typed into every row): the segment goes into a new one.
     growTo(free + 1);
-    Grid1.setTextMatrix(free, 1, Text1.text());
-    Grid1.setTextMatrix(free, 2, Text2.text());
-    Grid1.setTextMatrix(free, 3, Text3.text());
+    setCell(free, 1, Text1.text());
+    setCell(free, 2, Text2.text());
+    setCell(free, 3, Text3.text());
     if (free > rows() - 3) growTo(rows() + 1);
     Text3.setText(forms::get<form13>().Text4.text());
     Text1.setFocus(Qt::OtherFocusReason);
@@ -190,11 +193,28 @@ void Form14::Grid1_LeaveCell() {
 
 void Form14::Text4_Change() {
     if (editedRow_ < 1 || editedRow_ >= rows() || editedCol_ < 1) return;
-    if (cell(editedRow_, editedCol_) != Text4.text())
-        Grid1.setTextMatrix(editedRow_, editedCol_, Text4.text());
+    const QString text = oneLineCell(Text4.text());
+    if (cell(editedRow_, editedCol_) != text) Grid1.setTextMatrix(editedRow_, editedCol_, text);
+}
+
+bool Form14::refuseUnreadableCell() {
+    const ui::Label* captions[] = {&Label2, &Label3, &Label4};
+    for (int r = 1; r < rows(); ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            const std::string text = cell(r, c).toStdString();
+            if (isSegmentCellText(text)) continue;
+            dialogs::msgBox(QStringLiteral("管段 %1 的%2“%3”不是数字，导出后将无法导入。请修改后重新导出！")
+                                .arg(cell(r, 0), captions[c - 1]->caption(), quotedForMessage(text)),
+                            vb::OKOnly | vb::Exclamation, kNotice);
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form14::导出_Click() {
+    // Only what the import reads back is written: the file never holds a segment the program refuses.
+    if (refuseUnreadableCell()) return;
     const auto path = dialogs::saveFileDialog(
         rainFileDialog(kFileName, QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*"), true));
     if (!path) return;
@@ -216,18 +236,28 @@ void Form14::导入_Click() {
         return;
     }
     // The file is read and checked whole before anything in the grid changes.
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        dialogs::msgBox(QStringLiteral("文件读取失败：%1\r\n%2").arg(*path, file.errorString()),
+    const textfile::ReadResult file = textfile::readFile(*path);
+    if (!file.text) {
+        dialogs::msgBox(QStringLiteral("文件读取失败：%1\r\n%2").arg(*path, file.error),
                         vb::OKOnly | vb::Critical, kNotice);
         return;
     }
-    const SegmentFileLines read = readSegmentFile(textfile::decodeText(file.readAll()).toStdString());
+    const SegmentFileLines read = readSegmentFile(file.text->toStdString());
     if (read.badLine >= 0) {
         dialogs::msgBox(QStringLiteral("文件“%1”不是管段数据文件：第%2行“%3”不是数字。管段数据未作改动。")
                             .arg(*path)
                             .arg(read.badLine + 1)
-                            .arg(QString::fromStdString(read.lines[static_cast<std::size_t>(read.badLine)])),
+                            .arg(quotedForMessage(read.lines[static_cast<std::size_t>(read.badLine)])),
+                        vb::OKOnly | vb::Exclamation, kNotice);
+        return;
+    }
+    if (read.incompleteFrom >= 0) {
+        dialogs::msgBox(QStringLiteral("文件“%1”的最后一个管段不完整：第%2行起只有%3行，每个管段应有%4行"
+                                       "（长度、面积、径流系数）。管段数据未作改动。")
+                            .arg(*path)
+                            .arg(read.incompleteFrom + 1)
+                            .arg(static_cast<int>(read.lines.size()) - read.incompleteFrom)
+                            .arg(kLinesPerRow),
                         vb::OKOnly | vb::Exclamation, kNotice);
         return;
     }
@@ -247,14 +277,14 @@ void Form14::导入_Click() {
     const int lineCount = static_cast<int>(read.lines.size());
     int rowCount = rows();
     for (int n = 0; n < lineCount; ++n) {
-        const int r = start + n / 3;
+        const int r = start + n / kLinesPerRow;
         if (r >= rowCount) rowCount = r + 1;
-        if (r == rowCount - 1 && n % 3 == 2) ++rowCount;
+        if (r == rowCount - 1 && n % kLinesPerRow == kLinesPerRow - 1) ++rowCount;
     }
     Grid1.setUpdatesEnabled(false);
     growTo(rowCount);
     for (int n = 0; n < lineCount; ++n)
-        Grid1.setTextMatrix(start + n / 3, 1 + n % 3,
+        Grid1.setTextMatrix(start + n / kLinesPerRow, 1 + n % kLinesPerRow,
                             QString::fromStdString(read.lines[static_cast<std::size_t>(n)]));
     Grid1.setUpdatesEnabled(true);
     tongji.setText(QString::number(lineCount));

@@ -106,8 +106,10 @@ Form15::Form15()
             if (c == colSegment) {
                 setCellColor(box, kBlue);
                 box.Change = [this, s, &box] {
-                    if (!showing_ && rowOfSlot(s) < results_.rowCount())
-                        results_.setText(rowOfSlot(s), colSegment, box.text().toStdString());
+                    if (showing_ || rowOfSlot(s) >= results_.rowCount()) return;
+                    // An id is one field of one report line.
+                    results_.setText(rowOfSlot(s), colSegment, oneLineCell(box.text()).toStdString());
+                    markUnsaved();
                 };
             }
         }
@@ -184,6 +186,10 @@ void Form15::Text14_Click(int row) {
 }
 
 void Form15::Text7_Change(int /*row*/) {
+    markUnsaved();
+}
+
+void Form15::markUnsaved() {
     Text22.setText(QStringLiteral("0"));
 }
 

@@ -33,6 +33,9 @@ class Form15 : public ui::Form {
     virtual void Text14_Click(int row);
     // A pipe flow time cell changed: the results are no longer saved.
     virtual void Text7_Change(int row);
+    // The user changed the results (a typed segment id, a pipe applied in the edit dialog): what was
+    // saved no longer matches them, and leaving asks again.
+    void markUnsaved();
 
     // The results, and the run they came from.
     ResultTable& results() { return results_; }

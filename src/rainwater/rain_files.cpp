@@ -22,6 +22,27 @@ void reportFailedFixedFiles(const QStringList& failures) {
         vb::OKOnly | vb::Critical, QStringLiteral("提示"));
 }
 
+QString oneLineCell(const QString& text) {
+    QString out = text;
+    for (QChar& c : out)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = u' ';
+    return out;
+}
+
+QString quotedForMessage(std::string_view utf8) {
+    constexpr qsizetype kQuoted = 40;
+    // Four bytes are enough for any character: a long line is never decoded whole.
+    const std::string_view head = utf8.substr(0, kQuoted * 4);
+    QString text = oneLineCell(QString::fromUtf8(head.data(), static_cast<qsizetype>(head.size())));
+    if (text.size() > kQuoted || head.size() < utf8.size()) {
+        text.truncate(kQuoted);
+        text += QStringLiteral("…");
+    }
+    return text;
+}
+
 dialogs::FileDialogOptions rainFileDialog(const QString& fileName, const QString& filter,
                                           bool overwritePrompt) {
     dialogs::FileDialogOptions o;

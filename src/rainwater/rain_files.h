@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <string_view>
 
 #include "platform/dialogs.h"
 
@@ -18,6 +19,13 @@ QString writeRainFile(const QString& path, const std::string& text);
 void reportFailedSave(const QString& path, const QString& reason);
 // One message for the fixed files of a run that could not be written ("path：reason" each).
 void reportFailedFixedFiles(const QStringList& failures);
+
+// A cell's text on one line: line breaks and other control characters, pasted with it, become blanks
+// (each cell is one line of the segment file and one field of the report).
+QString oneLineCell(const QString& text);
+// A text to quote in a message: its first 40 characters at most ("…" after a cut), control characters
+// as blanks.
+QString quotedForMessage(std::string_view utf8);
 
 // The file dialog of the segment data and report files: the program's folder, the default name and
 // the filter.

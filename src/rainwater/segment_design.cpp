@@ -111,6 +111,15 @@ int segmentCount(std::span<const SegmentRow> grid) {
     return n;
 }
 
+int rowMissingItsArea(std::span<const SegmentRow> grid) {
+    const int n = segmentCount(grid);
+    for (std::size_t k = static_cast<std::size_t>(n); k < grid.size(); ++k) {
+        const SegmentRow& r = grid[k];
+        if (!r.length.empty() || !r.area.empty() || !r.runoff.empty()) return n;
+    }
+    return -1;
+}
+
 Stop designSegments(const DesignParameters& p, std::span<const SegmentRow> segments,
                     const IntensityFn& intensity, ResultTable& table) {
     const int n = static_cast<int>(segments.size());

@@ -58,6 +58,11 @@ struct Stop {
 // The segments a run takes: rows from the first on, up to the first one without an area.
 int segmentCount(std::span<const SegmentRow> grid);
 
+// The first row without an area when it does not end the data: it holds a length or a runoff
+// coefficient itself, or a later row holds anything. -1 when every row from the first one without an
+// area on is empty (the data ends there).
+int rowMissingItsArea(std::span<const SegmentRow> grid);
+
 // Designs the segments into the table, which the caller has reset: creates their rows, fills them in
 // order and, when all went through, disables the diameter, slope and capacity cells, sets the page count
 // and the totals. A stop leaves the rows above the failing one complete and the rest as far as written.

@@ -146,6 +146,23 @@ TEST_F(PipeCalculator, WorkedExampleInTonnesPerHour) {
     EXPECT_EQ(f.Text5.text(), "140.75599");
 }
 
+// A user whose desktop writes numbers with a decimal comma gets the same results: 1.5 L/s is 5.4 T/h.
+TEST_F(PipeCalculator, ResultsDoNotDependOnTheLocale) {
+    auto run = [this] {
+        retype(f.Text1, "1.5");
+        retype(f.Text3, "10");
+        calculate();
+        return QStringList{f.Text2.text(), f.Text4.text(), f.Text5.text(), f.Text6.text()};
+    };
+    const QStringList inC = run();
+    EXPECT_EQ(inC.value(0), "5.4");
+    ScopedDecimalCommaLocale comma;
+    if (!comma.available()) GTEST_SKIP() << comma.why().toStdString();
+    EXPECT_EQ(run(), inC);
+    EXPECT_EQ(f.Text5.text(), "45.01895");
+    EXPECT_TRUE(dlg().messages.empty());
+}
+
 TEST_F(PipeCalculator, ZeroFlowAndEmptyLength) {
     click(f.Text3);
     EXPECT_EQ(f.Text3.text(), "");

@@ -461,6 +461,44 @@ TEST_F(Form1Test, WindowIsHiddenWhileTheWarningIsOpen) {
     EXPECT_EQ(f.Text1.text(), "0.746");
 }
 
+// The same question as a user gets it: a real message box, which runs its own event loop while the
+// calculator is hidden. The main window stays away during the question and after it, and the calculator
+// comes back with the answer applied.
+TEST_F(Form1Test, RealWarningKeepsTheMainWindowAway) {
+    struct Case {
+        int answer;
+        QString velocity;
+    };
+    for (const Case& c : {Case{vb::OK, "0.746"}, Case{vb::Cancel, ""}}) {
+        SCOPED_TRACE(c.answer);
+        Form1& f = openWith(Mat::Concrete, true);
+        pickInputs(f, "300", "3.0", "0.60");
+        processEvents();
+        ASSERT_FALSE(mainWindow().visible());
+        testing_support::ScopedRealMessageBoxes boxes;
+        bool mainShown = true, calculatorShown = true;
+        QString prompt;
+        boxes.whileOpen = [&](QMessageBox& box) {
+            mainShown = mainWindow().visible();
+            calculatorShown = f.visible();
+            prompt = box.text();
+        };
+        dlg().answers = {c.answer};
+        click(f.Command1);
+        processEvents();
+        EXPECT_EQ(boxes.answered(), 1);
+        EXPECT_TRUE(prompt.startsWith(QStringLiteral("您所选择的充满度大于规范规定")))
+            << prompt.toStdString();
+        EXPECT_FALSE(mainShown) << "the main window came up during the question";
+        EXPECT_FALSE(calculatorShown);
+        EXPECT_TRUE(f.visible());
+        EXPECT_FALSE(mainWindow().visible()) << "the main window stayed up after the question";
+        EXPECT_EQ(f.Text1.text(), c.velocity);
+        f.Command2.press();
+        processEvents();
+    }
+}
+
 TEST_F(Form1Test, CastIronHasNoLimitCheckAndDoesNotShowTheWindow) {
     Form1& f = forms::get<Form1>();  // loaded, not shown
     f.Option6.setValue(true);

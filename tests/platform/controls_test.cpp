@@ -1,7 +1,9 @@
 // The event order and input habits every window relies on.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QTest>
+#include <QTimer>
 
 #include "fixture.h"
 #include "platform/form.h"
@@ -240,6 +242,36 @@ TEST_F(Registry, LastWindowGoneBringsTheMainWindowBack) {
     other->unload();
     processEvents();
     EXPECT_TRUE(main->isVisible());
+    forms::setMainWindow({});
+}
+
+// A window that hides itself to ask a question is still at work while the dialog runs its own event
+// loop: the guard waits for the dialog, and checks again once it has closed.
+TEST_F(Registry, NoMainWindowWhileAModalDialogIsOpen) {
+    forms::registerFactory("MainProbe", [] { return new ui::Form("MainProbe", "Main", 3000, 2000); });
+    forms::registerFactory("ToolProbe", [] { return new ui::Form("ToolProbe", "Tool", 3000, 2000); });
+    forms::setMainWindow("MainProbe");
+    ui::Form* main = forms::byName("MainProbe");
+    ui::Form* tool = forms::byName("ToolProbe");
+    for (bool toolBack : {true, false}) {
+        SCOPED_TRACE(toolBack);
+        main->hide();
+        tool->show();
+        processEvents();
+        bool mainDuring = true;
+        QDialog question;
+        QTimer::singleShot(50, &question, [&] {
+            mainDuring = main->isVisible();
+            question.accept();
+        });
+        tool->hide();
+        question.exec();
+        if (toolBack) tool->show();
+        processEvents();
+        EXPECT_FALSE(mainDuring);
+        EXPECT_EQ(main->isVisible(), !toolBack);
+        EXPECT_EQ(tool->isVisible(), toolBack);
+    }
     forms::setMainWindow({});
 }
 

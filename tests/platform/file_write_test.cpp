@@ -61,13 +61,83 @@ TEST(FileWrite, OnlyRegularFilesAreReplaced) {
     EXPECT_FALSE(QFileInfo(fifo).isFile()) << "the pipe is still a pipe";
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_TRUE(QFileInfo(linkToFifo).isSymLink());
-    // a link to a regular file writes that file
+}
+
+// A link is never written through: neither the link nor the file it points to changes, and the reason
+// says what is in the way. The read-only mark of the file behind a link is not touched either.
+TEST(FileWrite, SymbolicLinksAreRefusedAndWhatTheyPointToKept) {
+    QTemporaryDir dir;
     const QString file = dir.filePath("file.txt");
     ASSERT_TRUE(textfile::writeWindowsText(file, "a").ok);
     const QString linkToFile = dir.filePath("filelink");
     ASSERT_TRUE(QFile::link(file, linkToFile));
-    EXPECT_TRUE(textfile::writeWindowsText(linkToFile, "b").ok);
-    EXPECT_EQ(textfile::readText(file).value_or(""), "b");
+    const QString dangling = dir.filePath("dangling");
+    ASSERT_TRUE(QFile::link(dir.filePath("nowhere.txt"), dangling));
+
+    for (const QString& link : {linkToFile, dangling}) {
+        const auto r = textfile::writeWindowsText(link, "b");
+        EXPECT_FALSE(r.ok) << link.toStdString();
+        EXPECT_TRUE(r.error.contains(QStringLiteral("符号链接"))) << r.error.toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
+    EXPECT_EQ(textfile::readText(file).value_or(""), "a");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("nowhere.txt")));
+
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    textfile::makeWritable(linkToFile);
+    EXPECT_EQ(QFile::permissions(file) & QFileDevice::WriteOwner, 0);
+}
+
+TEST(FileWrite, ReplacedFileKeepsItsPermissions) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shared.txt");
+    ASSERT_TRUE(textfile::writeWindowsText(path, "a").ok);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0640), 0);
+    ASSERT_TRUE(textfile::writeWindowsText(path, "b").ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(textfile::readText(path).value_or(""), "b");
+}
+
+bool hasLatinLetters(const QString& text) {
+    for (QChar c : text)
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z')) return true;
+    return false;
+}
+
+// Every failure the user is told about carries a Chinese reason chosen from the kind of error, never
+// the system's English text.
+TEST(FileWrite, ReasonsAreChineseAndFollowTheKindOfError) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("plain.txt");
+    ASSERT_TRUE(textfile::writeWindowsText(file, "a").ok);
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {file + "/under-a-file.txt", QStringLiteral("路径中有一段不是文件夹")},
+        {dir.filePath(QString(300, QChar('n')) + ".txt"), QStringLiteral("文件名过长")},
+        {dir.filePath("missing-folder/out.txt"), QStringLiteral("文件或文件夹不存在")},
+        {dir.path(), QStringLiteral("这是一个文件夹，不是文件")},
+    };
+    for (const Case& c : cases) {
+        const auto written = textfile::writeWindowsText(c.path, "x");
+        EXPECT_FALSE(written.ok);
+        EXPECT_EQ(written.error, c.reason) << c.path.left(60).toStdString();
+        const auto read = textfile::readFile(c.path);
+        EXPECT_FALSE(read.text.has_value());
+        EXPECT_EQ(read.error, c.reason) << c.path.left(60).toStdString();
+    }
+    // Every error number the program can meet reads in Chinese.
+    for (int e = 0; e < 134; ++e) EXPECT_FALSE(hasLatinLetters(textfile::reasonOf(e))) << e;
+    {
+        ScopedFailingDisk disk(Fault::WriteFails);
+        const auto r = textfile::writeWindowsText(dir.filePath("full.txt"), "x");
+        EXPECT_FALSE(hasLatinLetters(r.error)) << r.error.toStdString();
+        EXPECT_TRUE(r.error.contains(QStringLiteral("磁盘空间不足"))) << r.error.toStdString();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The application's look as the tests and the users get it: Chinese stock texts, frame captions on the
 // frame line, values written by code shown from their beginning, lists that show their items whole.
+#include "platform/look.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFontInfo>
@@ -11,6 +13,8 @@
 #include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTextLayout>
+#include <clocale>
+#include <cstdio>
 #include <functional>
 
 #include "fixture.h"
@@ -169,6 +173,19 @@ TEST_F(Look, FrameCaptionSitsOnTheLineAboveTheFirstRow) {
     // The first row lies below the line and below the caption.
     EXPECT_GT(label.geometry().top(), line.top());
     EXPECT_GT(label.geometry().top(), ink.bottom());
+}
+
+// QApplication takes the user's locale for the C library too; the look puts the C library's numbers back
+// to a point, so that no conversion anywhere (ours or Qt's) writes or reads a decimal comma.
+TEST_F(Look, KeepsTheCLibraryNumbersWithAPoint) {
+    ScopedDecimalCommaLocale comma;
+    if (!comma.available()) GTEST_SKIP() << comma.why().toStdString();
+    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+    ui::applyLook(*qApp);
+    EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 1.5);
+    EXPECT_STREQ(text, "1.5");
 }
 
 TEST_F(Look, TextWrittenByCodeShowsItsBeginning) {

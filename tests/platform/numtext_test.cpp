@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "fixture.h"
+
 namespace {
 
 struct FullCase {
@@ -112,6 +114,34 @@ TEST(ParseNumber, AcceptsNumbersOnly) {
             EXPECT_DOUBLE_EQ(*got, *c.value) << c.text;
         }
     }
+}
+
+// Numbers are read and written with a point whatever the user's locale: the same texts under a locale
+// with a decimal comma as under the C locale.
+TEST(NumbersInEveryLocale, ReadAndWrittenWithAPoint) {
+    testing_support::ScopedDecimalCommaLocale comma;
+    if (!comma.available()) GTEST_SKIP() << comma.why().toStdString();
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    };
+    const Case read[] = {
+        {"1.5", 1.5},    {"0.65", 0.65},        {" 12.25 ", 12.25},        {"2.5E-2", 0.025},
+        {"1e-400", 0.0}, {"1,5", std::nullopt}, {"1.234,5", std::nullopt}, {"1e999", std::nullopt}};
+    for (const Case& c : read) {
+        const auto got = num::parseNumberStd(c.text);
+        ASSERT_EQ(got.has_value(), c.value.has_value()) << c.text;
+        if (got) {
+            EXPECT_DOUBLE_EQ(*got, *c.value) << c.text;
+        }
+    }
+    EXPECT_EQ(num::parseNumber(QStringLiteral("1.5")), 1.5);
+    EXPECT_EQ(num::fullPrecisionStd(10 / 3.6), "2.77777777777778");
+    EXPECT_EQ(num::fullPrecisionStd(0.000001234), "1.234E-06");
+    EXPECT_EQ(num::fullPrecision(5.4), QStringLiteral("5.4"));
+    EXPECT_EQ(num::formatPictureStd(12345.678, "##,###.00"), "12,345.68");
+    EXPECT_EQ(num::formatPictureStd(0.0247613, "0.0#####"), "0.024761");
+    EXPECT_EQ(num::formatPicture(0.7486, "##.###"), QStringLiteral(".749"));
 }
 
 TEST(RoundingRules, NamedForWhatTheyDo) {

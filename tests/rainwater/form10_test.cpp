@@ -53,6 +53,35 @@ TEST_F(Form10Test, OpensOnTheClickedRowWithTheMaterialsSizes) {
     EXPECT_EQ(QApplication::focusWidget(), &d.Text2);
 }
 
+// The dialog edits the row it was opened for. Its row index box lies outside the dialog and no key
+// reaches it; whatever it holds, the confirm button edits the clicked row.
+TEST_F(Form10Test, TheRowClickedIsTheRowEdited) {
+    adjust();
+    Form10& d = openOn(0, colDiameter);
+    processEvents();
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), &d.Text3) << "Tab reached the row index box";
+    }
+    for (int i = 0; i < 12; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_NE(QApplication::focusWidget(), &d.Text3) << "Shift+Tab reached the row index box";
+    }
+    EXPECT_TRUE(d.Text3.isReadOnly());
+    for (const char* typed : {"2", "1e10"}) {
+        SCOPED_TRACE(typed);
+        openOn(0, colDiameter);
+        d.Text3.setText(QString::fromLatin1(typed));
+        pick(d.Combo1, "400");
+        pick(d.Combo2, "2.5");
+        click(d.Command1);
+        EXPECT_EQ(table().results().text(0, colDiameter), "400");
+        EXPECT_EQ(table().results().text(0, colSlope), "2.5");
+        EXPECT_EQ(table().results().text(2, colDiameter), "800");
+        EXPECT_EQ(table().results().text(2, colSlope), "2.0");
+    }
+}
+
 TEST_F(Form10Test, HdpeRunsOfferTheHdpeSizes) {
     form13& f = open();
     pick(f.Combo5, "HDPE双壁波纹管");

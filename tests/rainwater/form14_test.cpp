@@ -174,10 +174,10 @@ TEST_F(Form14Test, ImportReadsTheFileFirstThenAsks) {
          lengthsFull.mid(0, 5),
          {"100", "100", "100", "100", "100"},
          14},
-        {"an incomplete last segment",
-         {"50", "1200", "0.65", "40", "800", "0.7", "30"},
+        {"empty lines after the last segment",
+         {"50", "1200", "0.65", "40", "800", "0.7", ""},
          vb::No,
-         {"50", "40", "30", "", ""},
+         {"50", "40", "", "", ""},
          {"1200", "800", "", "", ""},
          13},
     };
@@ -238,6 +238,134 @@ TEST_F(Form14Test, ImportRefusesWhatItCannotUseAndLeavesTheGrid) {
     EXPECT_EQ(QStringList({d.cell(1, 1), d.cell(1, 2), d.cell(1, 3)}), QStringList({"7", "70", "0.6"}));
     EXPECT_EQ(d.rows(), 14);
     EXPECT_EQ(d.tongji.text(), "36");
+}
+
+// What the grid holds goes out and comes back as it was: a cell never holds a line break (a pasted one
+// becomes a blank), and a cell the import would refuse is named and not exported.
+TEST_F(Form14Test, ExportWritesOnlyWhatTheImportReadsBack) {
+    Form14& d = openData();
+    add("50", "1200", "0.65");
+    add("40", "800", "0.7");
+    clickCell(1, 2);
+    testing_support::paste(d.Text4, "800\n");
+    EXPECT_EQ(d.cell(1, 2), "800 ");
+    clickCell(2, 1);
+    testing_support::paste(d.Text4, "4\r\n0");
+    EXPECT_EQ(d.cell(2, 1), "4  0");
+    // a line break pasted into an entry box does not reach the grid either
+    testing_support::paste(d.Text1, "30\n");
+    testing_support::paste(d.Text2, "100");
+    click(d.Command1);
+    EXPECT_EQ(d.cell(3, 1), "30 ");
+
+    const QString path = QDir(textfile::dataFolder()).filePath("segments.txt");
+    dlg().paths.push_back(path);
+    d.导出->trigger();
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_EQ(dlg().messages[0].prompt,
+              QStringLiteral("管段 1-2 的管段长度m“4  0”不是数字，导出后将无法导入。请修改后重新导出！"));
+    EXPECT_EQ(dlg().messages[0].title, "提示");
+    EXPECT_TRUE(dlg().fileDialogs.empty()) << "refused before a file is chosen";
+    EXPECT_FALSE(QFile::exists(path));
+
+    clickCell(2, 1);
+    testing_support::paste(d.Text4, "abc");
+    dlg().paths.push_back(path);
+    d.导出->trigger();
+    ASSERT_EQ(dlg().messages.size(), 2u);
+    EXPECT_TRUE(dlg().messages[1].prompt.startsWith(QStringLiteral("管段 1-2 的管段长度m“abc”不是数字")));
+    EXPECT_FALSE(QFile::exists(path));
+
+    clickCell(2, 1);
+    testing_support::paste(d.Text4, "40");
+    d.导出->trigger();
+    ASSERT_EQ(dlg().messages.size(), 2u);
+    const QStringList before[] = {column(1), column(2), column(3)};
+    dlg().answers = {vb::No};
+    dlg().paths.push_back(path);
+    d.导入->trigger();
+    EXPECT_EQ(column(1).mid(0, before[0].size()), before[0]);
+    EXPECT_EQ(column(2).mid(0, before[1].size()), before[1]);
+    EXPECT_EQ(column(3).mid(0, before[2].size()), before[2]);
+    EXPECT_EQ(d.cell(1, 2), "800 ");
+}
+
+// A file that is cut short, or is no segment file at all, changes nothing; the message quotes no more of
+// a bad line than a person can read.
+TEST_F(Form14Test, ImportRefusesACutShortFileAndQuotesLittle) {
+    Form14& d = openData();
+    add("7", "70", "0.6");
+    dlg().paths.push_back(writeFile("short.txt", {"50", "1200", "0.65", "40"}));
+    d.导入->trigger();
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_EQ(dlg().messages[0].prompt,
+              QStringLiteral(
+                  "文件“%1”的最后一个管段不完整：第4行起只有1行，每个管段应有3行（长度、面积、径流系数）。"
+                  "管段数据未作改动。")
+                  .arg(QDir(textfile::dataFolder()).filePath("short.txt")));
+    const QString longLine = QString(1000000, QChar('9')) + "x";
+    dlg().paths.push_back(writeFile("long.txt", {longLine, "1", "2"}));
+    d.导入->trigger();
+    ASSERT_EQ(dlg().messages.size(), 2u);
+    const QString path = QDir(textfile::dataFolder()).filePath("long.txt");
+    EXPECT_EQ(dlg().messages[1].prompt,
+              QStringLiteral("文件“%1”不是管段数据文件：第1行“%2…”不是数字。管段数据未作改动。")
+                  .arg(path, QString(40, QChar('9'))));
+    EXPECT_EQ(QStringList({d.cell(1, 1), d.cell(1, 2), d.cell(1, 3), d.cell(2, 1)}),
+              QStringList({"7", "70", "0.6", ""}));
+    EXPECT_EQ(d.rows(), 13);
+}
+
+// Only a regular file is read: a pipe or a device is refused at once with the reason, where before the
+// import waited for a writer for ever or read without end.
+TEST_F(Form14Test, ImportRefusesPipesAndDevicesAtOnce) {
+    Form14& d = openData();
+    add("7", "70", "0.6");
+    const QString fifo = QDir(textfile::dataFolder()).filePath("pipe.txt");
+    ASSERT_TRUE(testing_support::makeFifo(fifo));
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    std::vector<Case> cases = {{fifo, QStringLiteral("这是一个管道，不是普通文件")}};
+    QString why;
+    if (const auto device = testing_support::makeZeroDevice(textfile::dataFolder(), &why))
+        cases.push_back({*device, QStringLiteral("这是一个设备，不是普通文件")});
+    for (const Case& c : cases) {
+        testing_support::PipeUnblocker unblocker(fifo);
+        dlg().messages.clear();
+        dlg().paths.push_back(c.path);
+        d.导入->trigger();
+        ASSERT_EQ(dlg().messages.size(), 1u) << c.path.toStdString();
+        EXPECT_EQ(dlg().messages[0].prompt, QStringLiteral("文件读取失败：%1\r\n%2").arg(c.path, c.reason));
+        EXPECT_EQ(d.cell(1, 1), "7");
+        EXPECT_FALSE(unblocker.letAReaderGo()) << "the import waited for the pipe";
+    }
+    if (cases.size() == 1) GTEST_SKIP() << "device case not run: " << why.toStdString();
+}
+
+// A file that cannot be written is named with a reason in Chinese, chosen from the kind of error.
+TEST_F(Form14Test, FileErrorsAreToldWithAChineseReason) {
+    Form14& d = openData();
+    add("50", "1200", "0.65");
+    const QString folder = textfile::dataFolder();
+    const QString file = writeFile("plain.txt", {"1"});
+    struct Case {
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        {file + "/under-a-file.txt", QStringLiteral("路径中有一段不是文件夹")},
+        {folder + '/' + QString(300, QChar('n')) + ".txt", QStringLiteral("文件名过长")},
+        {folder + "/missing-folder/storm_in.txt", QStringLiteral("文件或文件夹不存在")},
+    };
+    for (const Case& c : cases) {
+        dlg().messages.clear();
+        dlg().paths.push_back(c.path);
+        d.导出->trigger();
+        ASSERT_EQ(dlg().messages.size(), 1u);
+        EXPECT_EQ(dlg().messages[0].prompt, QStringLiteral("文件保存失败：%1\r\n%2").arg(c.path, c.reason));
+    }
 }
 
 TEST_F(Form14Test, ClearAsksAndKeepsTheRows) {

@@ -180,6 +180,51 @@ TEST_F(Form15Test, AfterASaveLeavingDoesNotAskUntilAPipeIsChanged) {
     EXPECT_EQ(dlg().messages.size(), 1u);
 }
 
+// Every change the user makes to the saved results makes the next leave ask: a pipe applied in the edit
+// dialog (even one that changes no flow time) and a segment id typed into the table.
+TEST_F(Form15Test, EveryChangeAfterASaveMakesTheLeaveAsk) {
+    enum class Change { pipeInTheDialog, typedId };
+    for (Change change : {Change::pipeInTheDialog, Change::typedId}) {
+        SCOPED_TRACE(static_cast<int>(change));
+        form13& f = open();
+        enter(f, {{"50", "1200", "0.65"}, {"40", "800", "0.7"}, {"125", "20000", "0.9"}});
+        click(f.Command1);
+        Form15& t = table();
+        ASSERT_EQ(t.results().text(0, colDiameter), "300");
+        ASSERT_EQ(t.results().text(0, colSlope), "3.0");
+        const QString saved = savePath();
+        dlg().paths.push_back(saved);
+        t.保存->trigger();
+        ASSERT_EQ(t.Text22.text(), "1");
+        if (change == Change::pipeInTheDialog) {
+            t.调整->trigger();
+            click(*t.cellBox(0, colDiameter));
+            Form10& d = forms::get<Form10>();
+            pick(d.Combo1, "600");
+            pick(d.Combo2, "1.2");
+            click(d.Command1);
+            ASSERT_EQ(t.results().text(0, colDiameter), "600");
+            ASSERT_EQ(t.results().text(0, colSlope), "1.2");
+        } else {
+            retype(*t.cellBox(0, colSegment), "A-1");
+            ASSERT_EQ(t.results().text(0, colSegment), "A-1");
+        }
+        EXPECT_EQ(t.Text22.text(), "0");
+        dlg().messages.clear();
+        dlg().answers = {vb::Yes};
+        dlg().paths.push_back(saved);
+        t.返回->trigger();
+        ASSERT_EQ(prompts(), QStringList{"是否保留现有数据列表？"});
+        EXPECT_FALSE(t.isVisible());
+        const QString firstRow = linesOf(saved).value(16);
+        if (change == Change::pipeInTheDialog)
+            EXPECT_TRUE(firstRow.contains("    600     1.2")) << firstRow.toStdString();
+        else
+            EXPECT_TRUE(firstRow.startsWith("  A-1")) << firstRow.toStdString();
+        forms::destroyAll();
+    }
+}
+
 TEST_F(Form15Test, ManualAdjustmentOpensDiameterAndSlopeCells) {
     Form15& t = run();
     click(*t.cellBox(1, colDiameter));  // disabled: nothing opens

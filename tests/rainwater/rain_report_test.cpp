@@ -115,24 +115,40 @@ TEST(SegmentFile, ReadsLinesAndRefusesWhatIsNoSegmentData) {
         const char* text;
         std::vector<std::string> lines;
         int bad;
+        int incompleteFrom;
     };
     const Case cases[] = {
-        {"50\r\n1200\r\n0.65\r\n", {"50", "1200", "0.65"}, -1},
-        {"50\r1200\n\n0.65", {"50", "1200", "", "0.65"}, -1},  // CR, LF and CR LF all end a line
+        {"50\r\n1200\r\n0.65\r\n", {"50", "1200", "0.65"}, -1, -1},
+        {"50\r1200\n0.65", {"50", "1200", "0.65"}, -1, -1},  // CR, LF and CR LF all end a line
         {"\xEF\xBB\xBF"
-         "12\r\n",
-         {"12"},
+         "12\r\n\r\n\r\n",
+         {"12", "", ""},
+         -1,
          -1},
-        {"", {}, -1},
-        {"\r\n\r\n", {"", ""}, -1},
-        {"50\r\n室外雨水水力计算表\r\n", {"50", "室外雨水水力计算表"}, 1},
-        {"50\r\n1.2.3\r\n", {"50", "1.2.3"}, 1},
+        {"", {}, -1, -1},
+        // empty lines after the last whole row are no segment
+        {"\r\n\r\n", {}, -1, -1},
+        {"50\r\n1200\r\n0.65\r\n\r\n", {"50", "1200", "0.65"}, -1, -1},
+        // a last row cut short
+        {"50\r\n1200\r\n0.65\r\n40\r\n", {"50", "1200", "0.65", "40"}, -1, 3},
+        {"50\r\n1200\r\n0.65\r\n\r\n800\r\n", {"50", "1200", "0.65", "", "800"}, -1, 3},
+        {"50\r\n室外雨水水力计算表\r\n\r\n", {"50", "室外雨水水力计算表", ""}, 1, -1},
+        {"50\r\n1.2.3\r\n\r\n", {"50", "1.2.3", ""}, 1, -1},
+        {"50\r\n800\t\r\n\r\n", {"50", "800\t", ""}, 1, -1},
     };
     for (const Case& c : cases) {
         const SegmentFileLines read = readSegmentFile(c.text);
         EXPECT_EQ(read.lines, c.lines) << c.text;
         EXPECT_EQ(read.badLine, c.bad) << c.text;
+        EXPECT_EQ(read.incompleteFrom, c.incompleteFrom) << c.text;
     }
+}
+
+// What the export writes, the import reads back: a cell is written only when it is empty or a number.
+TEST(SegmentFile, CellsThatCanBeWrittenAreThoseThatReadBack) {
+    for (const char* ok : {"", "50", "0.65", " 12.5 ", "1e3", "-3"}) EXPECT_TRUE(isSegmentCellText(ok)) << ok;
+    for (const char* bad : {"abc", "800\n", "8\r00", "1.2.3", "12abc", "\t5", "1,5", "."})
+        EXPECT_FALSE(isSegmentCellText(bad)) << bad;
 }
 
 }  // namespace

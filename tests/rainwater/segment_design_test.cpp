@@ -214,6 +214,35 @@ TEST(SegmentDesign, StopsAtTheSegmentItCannotDesign) {
     }
 }
 
+// The data ends at the first row without an area only when nothing follows it; otherwise that row is
+// named and the segments below it are never dropped without a word.
+TEST(SegmentDesign, ARowWithoutAnAreaEndsTheDataOnlyWhenNothingFollows) {
+    struct Case {
+        const char* what;
+        std::vector<SegmentRow> grid;
+        int segments;
+        int missing;
+    };
+    const Case cases[] = {
+        {"data, then empty rows", segments({{"50", "1200", "0.65"}, {"40", "800", "0.7"}, {"", "", ""}}), 2,
+         -1},
+        {"no empty row", segments({{"50", "1200", "0.65"}}), 1, -1},
+        {"a length without an area, then a segment",
+         segments({{"50", "1200", "0.65"}, {"40", "800", "0.7"}, {"125", "", ""}, {"", "90000", ""}}), 2, 2},
+        {"an empty row between segments",
+         segments({{"50", "1200", "0.65"}, {"", "", ""}, {"80", "5000", "0.6"}}), 1, 1},
+        {"a last row with a length but no area", segments({{"50", "1200", "0.65"}, {"40", "", ""}}), 1, 1},
+        {"a runoff coefficient far below", segments({{"50", "1200", "0.65"}, {"", "", ""}, {"", "", "0.7"}}),
+         1, 1},
+        {"the first row without an area", segments({{"50", "", "0.65"}, {"40", "800", "0.7"}}), 0, 0},
+        {"an empty grid", segments({{"", "", ""}, {"", "", ""}}), 0, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(segmentCount(c.grid), c.segments) << c.what;
+        EXPECT_EQ(rowMissingItsArea(c.grid), c.missing) << c.what;
+    }
+}
+
 TEST(SegmentDesign, ReportsEveryPipeTimeChange) {
     ResultTable t;
     std::vector<int> changed;

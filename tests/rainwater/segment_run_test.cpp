@@ -244,6 +244,111 @@ TEST_F(SegmentRunTest, AFailedFixedFileIsReportedOnceAndTheResultsStay) {
     EXPECT_EQ(shownRow(4), kExampleRows[4]);
 }
 
+// Rows 1 and 2 filled, row 3 with a length but no area, row 4 with an area: the run names the segment
+// without its area and changes nothing, neither the results of the last run nor the backup file.
+TEST_F(SegmentRunTest, ASegmentWithoutItsAreaAmidTheDataStopsTheRunBeforeAnyChange) {
+    struct Case {
+        std::vector<std::array<const char*, 3>> rows;
+        const char* prompt;
+    };
+    const Case cases[] = {
+        {{{"50", "1200", "0.65"}, {"40", "800", "0.7"}, {"125", "", ""}, {"", "90000", ""}},
+         "管段 2-3 的汇水面积m2为空，请补全数据后重新计算！"},
+        {{{"50", "1200", "0.65"}, {"", "", ""}, {"80", "5000", "0.6"}},
+         "管段 1-2 的汇水面积m2为空，请补全数据后重新计算！"},
+        {{{"50", "1200", "0.65"}, {"40", "800", "0.7"}, {"125", "", "0.9"}},
+         "管段 2-3 的汇水面积m2为空，请补全数据后重新计算！"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prompt);
+        form13& f = open();
+        enter(f, kExample);
+        click(f.Command1);
+        ASSERT_TRUE(table().isVisible());
+        dlg().answers = {vb::No};
+        table().返回->trigger();
+        QFile::remove(backupPath());
+        const QByteArray report = bytesOf(reportPath());
+        dlg().answers = {vb::OK};
+        data().清除->trigger();
+        int r = 1;
+        for (const auto& [length, area, runoff] : c.rows) {
+            data().Grid1.setTextMatrix(r, 1, length);
+            data().Grid1.setTextMatrix(r, 2, area);
+            data().Grid1.setTextMatrix(r++, 3, runoff);
+        }
+        dlg().messages.clear();
+        click(f.Command1);
+        processEvents();
+        ASSERT_EQ(prompts(), QStringList{QString::fromUtf8(c.prompt)});
+        EXPECT_EQ(dlg().messages[0].title, "确认数据正确性");
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_FALSE(table().isVisible());
+        EXPECT_EQ(table().results().rowCount(), 5) << "the last run's results stay";
+        EXPECT_EQ(table().results().text(4, colDesignFlow), kExampleRows[4][colDesignFlow].toStdString());
+        EXPECT_EQ(data().Text5.text(), "4");
+        EXPECT_FALSE(QFile::exists(backupPath()));
+        EXPECT_EQ(bytesOf(reportPath()), report);
+        forms::destroyAll();
+    }
+}
+
+// The fixed files are never written through a symbolic link: the file a link points to stays as it
+// was (as root a link to a system file would have destroyed it), the link stays, and the user is told.
+TEST_F(SegmentRunTest, FixedFilesAreNeverWrittenThroughALink) {
+    const QString folder = QDir(textfile::dataFolder()).filePath("elsewhere");
+    QDir().mkpath(folder);
+    const QString reportTarget = folder + "/passwd", backupTarget = folder + "/shadow";
+    for (const QString& target : {reportTarget, backupTarget}) {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("root:x:0:0\n");
+    }
+    ASSERT_TRUE(QFile::link(reportTarget, reportPath()));
+    ASSERT_TRUE(QFile::link(backupTarget, backupPath()));
+    form13& f = open();
+    enter(f, kExample);
+    click(f.Command1);
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    const QString reason = QStringLiteral("这是一个符号链接，为免改动它所指的文件，不通过它写入");
+    EXPECT_EQ(dlg().messages[0].prompt,
+              QStringLiteral("以下文件保存失败，计算结果不受影响：\r\n%1：%3\r\n%2：%3")
+                  .arg(backupPath(), reportPath(), reason));
+    for (const QString& target : {reportTarget, backupTarget}) EXPECT_EQ(bytesOf(target), "root:x:0:0\n");
+    EXPECT_TRUE(QFileInfo(reportPath()).isSymLink());
+    EXPECT_TRUE(QFileInfo(backupPath()).isSymLink());
+    EXPECT_TRUE(table().isVisible());
+    EXPECT_EQ(shownRow(4), kExampleRows[4]);
+}
+
+// Under a locale that writes a decimal comma the run reads the grid, shows its rows, writes its files
+// and recomputes an edit exactly as under the C locale.
+TEST_F(SegmentRunTest, TheRunAndItsFilesDoNotDependOnTheLocale) {
+    testing_support::ScopedDecimalCommaLocale comma;
+    if (!comma.available()) GTEST_SKIP() << comma.why().toStdString();
+    form13& f = open();
+    enter(f, kExample);
+    click(f.Command1);
+    processEvents();
+    EXPECT_TRUE(dlg().messages.empty());
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(shownRow(i), kExampleRows[i]) << i;
+    EXPECT_EQ(table().Text19.text(), "355");
+    EXPECT_EQ(service().Text5.text(), "19.792");
+    EXPECT_TRUE(bytesOf(backupPath()).startsWith("50\r\n1200\r\n0.65\r\n40\r\n800\r\n0.7\r\n"));
+    const QStringList report = linesOf(reportPath());
+    EXPECT_EQ(report.value(16),
+              QStringLiteral("  0-1  50.00   0.1200  0.0000  0.1200   0.000   1.111  292.32   0.650"
+                             "   0.650  190.01   22.80    300     3.0    0.75   52.965"));
+    table().调整->trigger();
+    click(*table().cellBox(1, colDiameter));
+    Form10& d = forms::get<Form10>();
+    pick(d.Combo1, "400");
+    pick(d.Combo2, "2.5");
+    click(d.Command1);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(shownRow(i), rowTexts(kExampleAfterEdit[static_cast<std::size_t>(i)])) << i;
+}
+
 TEST_F(SegmentRunTest, ASecondRunReplacesRowsAndFilesAndStartsOnPageOne) {
     form13& f = open();
     click(f.Command3);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/textfile.h"
 #include "supply/site_settings.h"
 #include "supply_window_fixture.h"
 
@@ -62,6 +63,32 @@ TEST_F(SettingsFile, CategoryTwoQuotaFollowsSiteMarker) {
         w.unload();
         processEvents();
         if (folder) QDir(supply::settingsFilePath()).removeRecursively();
+    }
+}
+
+// Only a regular file of sane size is read: a pipe in its place is not waited for, and a huge file is not
+// read; either counts as no file, as a folder does.
+TEST_F(SettingsFile, APipeOrAHugeFileCountsAsNoFile) {
+    const QString path = supply::settingsFilePath();
+    for (bool pipe : {true, false}) {
+        SCOPED_TRACE(pipe ? "pipe" : "huge file");
+        QFile::remove(path);
+        std::optional<testing_support::PipeUnblocker> unblocker;
+        if (pipe) {
+            ASSERT_TRUE(testing_support::makeFifo(path));
+            unblocker.emplace(path);
+        } else {
+            write("tianjin\r\n");
+            ASSERT_TRUE(QFile::resize(path, textfile::kMaxReadBytes + 1));
+        }
+        Form3& w = forms::get<Form3>();
+        EXPECT_EQ(w.Text1.text(), "250");
+        if (unblocker) {
+            EXPECT_FALSE(unblocker->letAReaderGo()) << "the window waited for the pipe";
+        }
+        EXPECT_TRUE(dlg().messages.empty());
+        w.unload();
+        processEvents();
     }
 }
 

@@ -1,10 +1,25 @@
 #include "fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <condition_variable>
+#include <cstring>
+#include <locale>
+#include <mutex>
+#include <thread>
 
 namespace testing_support {
 namespace {
@@ -14,6 +29,7 @@ ScriptedDialogs* g_script = nullptr;
 
 int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title) {
     messages.push_back({prompt, style, title});
+    if (realMessageBoxes) return realMessageBoxes->msgBox(prompt, style, title);
     if (answers.empty()) return dialogs::defaultAnswer(style);
     const int a = answers.front();
     answers.pop_front();
@@ -54,6 +70,47 @@ void WindowTest::SetUp() {
 void WindowTest::TearDown() {
     forms::destroyAll();
     processEvents();
+}
+
+ScopedRealMessageBoxes::ScopedRealMessageBoxes() : timer_(std::make_unique<QTimer>()) {
+    dialogsScript().realMessageBoxes = dialogs::makeQtService();
+    timer_->setInterval(20);
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        // The first tick only notes the box: whatever its opening let in (posted events, zero timers)
+        // runs in its loop before the answer.
+        if (box != seen_) {
+            seen_ = box;
+            return;
+        }
+        seen_ = nullptr;
+        if (whileOpen) whileOpen(*box);
+        std::deque<int>& answers = dialogsScript().answers;
+        QAbstractButton* button = box->defaultButton();
+        if (!answers.empty()) {
+            static const std::pair<int, QMessageBox::StandardButton> kButtons[] = {
+                {vb::OK, QMessageBox::Ok},         {vb::Cancel, QMessageBox::Cancel},
+                {vb::Abort, QMessageBox::Abort},   {vb::Retry, QMessageBox::Retry},
+                {vb::Ignore, QMessageBox::Ignore}, {vb::Yes, QMessageBox::Yes},
+                {vb::No, QMessageBox::No}};
+            const int answer = answers.front();
+            answers.pop_front();
+            for (const auto& [a, standard] : kButtons)
+                if (a == answer && box->button(standard)) button = box->button(standard);
+        }
+        ++answered_;
+        if (button)
+            button->click();
+        else
+            box->reject();
+    });
+    timer_->start();
+}
+
+ScopedRealMessageBoxes::~ScopedRealMessageBoxes() {
+    timer_->stop();
+    dialogsScript().realMessageBoxes.reset();
 }
 
 QStringList WindowTest::prompts() const {
@@ -204,7 +261,7 @@ class FailingSink final : public textfile::FileSink {
         return file_.commit();
     }
     void cancel() override { file_.cancelWriting(); }
-    QString errorString() const override { return QStringLiteral("No space left on device"); }
+    int error() const override { return ENOSPC; }
 
   private:
     QSaveFile file_;
@@ -227,6 +284,127 @@ ScopedFailingDisk::~ScopedFailingDisk() {
 void processEvents() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+namespace {
+// Only the numeric category: a decimal comma and a point between thousands.
+const char* const kCommaLocaleSource =
+    "LC_NUMERIC\n"
+    "decimal_point \"<U002C>\"\n"
+    "thousands_sep \"<U002E>\"\n"
+    "grouping 3;3\n"
+    "END LC_NUMERIC\n";
+
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+}  // namespace
+
+struct ScopedDecimalCommaLocale::Saved {
+    QTemporaryDir folder;
+    std::string numeric;
+    QByteArray locpath;
+    bool hadLocpath = false;
+    QLocale qt;
+    std::locale cpp;
+};
+
+ScopedDecimalCommaLocale::ScopedDecimalCommaLocale() : saved_(std::make_unique<Saved>()) {
+    saved_->numeric = std::setlocale(LC_NUMERIC, nullptr);
+    saved_->hadLocpath = qEnvironmentVariableIsSet("LOCPATH");
+    saved_->locpath = qgetenv("LOCPATH");
+    saved_->qt = QLocale();
+    saved_->cpp = std::locale();
+
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::locale::global(std::locale(std::locale::classic(), new CommaPunct));
+
+    const QString folder = saved_->folder.path();
+    QFile source(folder + QStringLiteral("/comma.src"));
+    if (!source.open(QIODevice::WriteOnly) || source.write(kCommaLocaleSource) < 0) {
+        why_ = QStringLiteral("cannot write the locale source");
+        return;
+    }
+    source.close();
+    // localedef warns about the categories left out; -c writes the locale all the same.
+    QProcess localedef;
+    localedef.setProcessChannelMode(QProcess::MergedChannels);
+    localedef.start(QStringLiteral("localedef"), {QStringLiteral("-c"), QStringLiteral("-i"),
+                                                  source.fileName(), folder + "/kelvora_comma"});
+    if (!localedef.waitForFinished(30000) || !QFile::exists(folder + "/kelvora_comma/LC_NUMERIC")) {
+        why_ =
+            QStringLiteral("localedef could not make a decimal-comma locale: %1")
+                .arg(localedef.errorString() + ' ' + QString::fromLocal8Bit(localedef.readAll().left(200)));
+        return;
+    }
+    qputenv("LOCPATH", QFile::encodeName(folder));
+    if (!std::setlocale(LC_NUMERIC, "kelvora_comma") ||
+        std::localeconv()->decimal_point != std::string(",")) {
+        why_ = QStringLiteral("the C library did not take the decimal-comma locale");
+        std::setlocale(LC_NUMERIC, saved_->numeric.c_str());
+    }
+}
+
+ScopedDecimalCommaLocale::~ScopedDecimalCommaLocale() {
+    std::setlocale(LC_NUMERIC, saved_->numeric.c_str());
+    if (saved_->hadLocpath)
+        qputenv("LOCPATH", saved_->locpath);
+    else
+        qunsetenv("LOCPATH");
+    std::locale::global(saved_->cpp);
+    QLocale::setDefault(saved_->qt);
+}
+
+bool makeFifo(const QString& path) {
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+std::optional<QString> makeZeroDevice(const QString& folder, QString* why) {
+    const QString path = folder + QStringLiteral("/zero-device");
+    // The numbers of /dev/zero: a node of our own, so that nothing of the system is touched.
+    if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0) return path;
+    if (why)
+        *why = QStringLiteral("cannot make a device node here: %1")
+                   .arg(QString::fromLocal8Bit(std::strerror(errno)));
+    return std::nullopt;
+}
+
+struct PipeUnblocker::State {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool letGo = false;
+    std::thread thread;
+};
+
+PipeUnblocker::PipeUnblocker(const QString& fifo) : state_(std::make_shared<State>()) {
+    const QByteArray name = QFile::encodeName(fifo);
+    state_->thread = std::thread([state = state_, name] {
+        std::unique_lock lock(state->mutex);
+        if (state->done.wait_for(lock, std::chrono::seconds(5), [&] { return state->finished; })) return;
+        // Only a reader that is waiting lets a non-blocking writer in.
+        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            state->letGo = true;
+            ::close(fd);
+        }
+    });
+}
+
+bool PipeUnblocker::letAReaderGo() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->letGo;
+}
+
+PipeUnblocker::~PipeUnblocker() {
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->finished = true;
+    }
+    state_->done.notify_all();
+    state_->thread.join();
 }
 
 }  // namespace testing_support

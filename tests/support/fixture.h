@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -49,6 +54,8 @@ class ScriptedDialogs final : public dialogs::Service {
 
     // Answers for the next message boxes; when the queue is empty a box answers its default button.
     std::deque<int> answers;
+    // When set (ScopedRealMessageBoxes), message boxes are recorded and then shown by this service.
+    std::unique_ptr<dialogs::Service> realMessageBoxes;
     // Paths for the next file dialogs; std::nullopt answers Cancel; empty queue answers Cancel.
     std::deque<std::optional<QString>> paths;
     bool programsStart = true;
@@ -72,6 +79,28 @@ class WindowTest : public ::testing::Test {
     QStringList prompts() const;
     // Chooses a calculator menu item with a calculator program on the PATH; returns what was started.
     QStringList startedByCalculatorItem(ui::MenuItem* item);
+};
+
+// For its lifetime, message boxes are the real Qt ones, each running its own event loop as it does for a
+// user, and a timer answers each once it is open and the events it let in have run: with the scripted
+// service's queued answers in order, or with its default button when the queue is empty. The boxes are
+// recorded in the scripted service's messages as scripted ones are; file dialogs and program starts stay
+// scripted. This shows faults that happen while a real box runs its event loop.
+class ScopedRealMessageBoxes {
+  public:
+    ScopedRealMessageBoxes();
+    ~ScopedRealMessageBoxes();
+    ScopedRealMessageBoxes(const ScopedRealMessageBoxes&) = delete;
+    ScopedRealMessageBoxes& operator=(const ScopedRealMessageBoxes&) = delete;
+    // Runs while each box is open, just before it is answered: what is on screen during the question.
+    std::function<void(QMessageBox&)> whileOpen;
+    // How many boxes the timer answered.
+    int answered() const { return answered_; }
+
+  private:
+    std::unique_ptr<QTimer> timer_;
+    QPointer<QMessageBox> seen_;
+    int answered_ = 0;
 };
 
 // Gives the box the keyboard focus as Tab would (its window is shown and activated first).
@@ -134,5 +163,47 @@ class ScopedFailingDisk {
 
 // Lets queued events (deferred deletes, timers due now) run.
 void processEvents();
+
+// For its lifetime numbers are written "1.234,5" wherever the environment has a say: the C library's
+// numeric locale (one with a decimal comma, made for the test in a private folder), the C++ global
+// locale and Qt's default locale (German). Where the C library locale cannot be made, available() is
+// false and why() says why; the other two are set all the same.
+class ScopedDecimalCommaLocale {
+  public:
+    ScopedDecimalCommaLocale();
+    ~ScopedDecimalCommaLocale();
+    ScopedDecimalCommaLocale(const ScopedDecimalCommaLocale&) = delete;
+    ScopedDecimalCommaLocale& operator=(const ScopedDecimalCommaLocale&) = delete;
+    bool available() const { return why_.isEmpty(); }
+    const QString& why() const { return why_; }
+
+  private:
+    struct Saved;
+    std::unique_ptr<Saved> saved_;
+    QString why_;
+};
+
+// Special files for the tests of what the program refuses to read. makeFifo makes a named pipe;
+// makeZeroDevice makes a private character device node that reads as /dev/zero does, and returns its
+// path, or nothing with the reason in *why when the test may not make device nodes.
+bool makeFifo(const QString& path);
+std::optional<QString> makeZeroDevice(const QString& folder, QString* why);
+
+// For its lifetime, a reader stuck in opening the pipe (a program that waits for a writer for ever) is
+// let go after a few seconds: a writer opens and closes the pipe, so the reader reads an empty file and
+// the test fails on what it then sees instead of hanging.
+class PipeUnblocker {
+  public:
+    explicit PipeUnblocker(const QString& fifo);
+    ~PipeUnblocker();
+    PipeUnblocker(const PipeUnblocker&) = delete;
+    PipeUnblocker& operator=(const PipeUnblocker&) = delete;
+    // Whether a reader had to be let go: the program waited for the pipe instead of refusing it.
+    bool letAReaderGo() const;
+
+  private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
 
 }  // namespace testing_support

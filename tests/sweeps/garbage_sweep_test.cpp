@@ -11,11 +11,19 @@
 //    button shows a message, or changes no other box, or has replaced the pasted text itself;
 //  - show the beginning of every text it writes (a box too narrow for its text is not scrolled to the end).
 // A window found through the registry is swept without any edit here.
+//
+// A second sweep takes every grid of a window that exports and imports it (menu items 导出 and 导入):
+// texts with line breaks and control characters are pasted into its cells as a user pastes them (a
+// click on the cell, then a paste into what has the focus), the grid is exported and imported back, and
+// the grid must read back as it was, or the export must have been refused with a message and no file.
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <map>
 
 #include "platform/controls.h"
@@ -199,6 +207,143 @@ TEST_P(GarbageSweep, BadTextInEveryBoxThenEveryButton) {
             }
         }
     }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << faults.mid(0, 40).join('\n').toStdString();
+}
+
+// Cells that a user can click into: not fixed (a header or id cell carries no flags).
+std::vector<std::pair<int, int>> editableCellsOfRow(ui::Grid& grid, int row) {
+    std::vector<std::pair<int, int>> cells;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        const QTableWidgetItem* item = grid.item(row, c);
+        if (!item || item->flags() != Qt::NoItemFlags) cells.emplace_back(row, c);
+    }
+    return cells;
+}
+
+int firstEditableRow(ui::Grid& grid) {
+    for (int r = 0; r < grid.rowCount(); ++r)
+        if (!editableCellsOfRow(grid, r).empty()) return r;
+    return -1;
+}
+
+// Clicks the cell and pastes into whatever took the focus; false when nothing editable took it.
+bool pasteIntoCell(ui::Grid& grid, int row, int col, const QString& text) {
+    grid.scrollTo(grid.model()->index(row, col));
+    const QPoint centre = grid.visualRect(grid.model()->index(row, col)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, centre);
+    sweeps::settle();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor) return false;
+    editor->selectAll();
+    editor->insert(text);
+    sweeps::settle();
+    return true;
+}
+
+QStringList gridTexts(const ui::Grid& grid, int rows) {
+    QStringList out;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < grid.columnCount(); ++c) out << grid.textMatrix(r, c);
+    return out;
+}
+
+bool holdsControlCharacter(const QString& text) {
+    for (QChar c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            return true;
+    return false;
+}
+
+// A pasted text as a message can show it: control characters as \xNN.
+QString visible(const QString& text) {
+    QString out;
+    for (QChar c : text)
+        out += c.isPrint() ? QString(c) : QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+    return out;
+}
+
+class GridRoundTripSweep : public GarbageSweep {};
+
+TEST_F(GridRoundTripSweep, PastedCellsExportAndImportAsTheyWereOrAreRefused) {
+    const QStringList pasted = {"800\n",  "12\r\n5", "\t7",       QStringLiteral("3\u2028"),
+                                "9\r",    "1\x01",   "abc",       "0.65",
+                                "  40 ",  "\n",      "1\n2\n3\n", "5\x7f",
+                                "2.5\x1b"};
+    QTemporaryDir files;
+    int gridsSwept = 0;
+    QStringList faults;
+    for (const std::string& windowName : sweeps::windowNames()) {
+        const QString name = QString::fromStdString(windowName);
+        ui::Form* window = fresh(name);
+        if (!window || !window->menuItem(QStringLiteral("导出")) || !window->menuItem(QStringLiteral("导入")))
+            continue;
+        std::vector<QString> gridPaths;
+        for (QWidget* c : sweeps::controlsOf(*window))
+            if (qobject_cast<ui::Grid*>(c)) gridPaths.push_back(sweeps::pathOf(c));
+        for (const QString& gridPath : gridPaths) {
+            ++gridsSwept;
+            for (const QString& value : pasted) {
+                const QString what = gridPath + " ← \"" + visible(value) + '"';
+                window = fresh(name);
+                auto* grid = qobject_cast<ui::Grid*>(byPath(*window, gridPath));
+                if (!grid) {
+                    faults << what + ": grid gone";
+                    continue;
+                }
+                const int row = firstEditableRow(*grid);
+                const auto cells =
+                    row < 0 ? std::vector<std::pair<int, int>>{} : editableCellsOfRow(*grid, row);
+                if (cells.empty()) {
+                    faults << what + ": no cell to paste into";
+                    continue;
+                }
+                // The garbage in the row's first cell, numbers in the others: a whole segment around it.
+                bool typed = true;
+                for (std::size_t i = 0; i < cells.size(); ++i)
+                    typed = pasteIntoCell(*grid, cells[i].first, cells[i].second,
+                                          i == 0 ? value : "1" + QString::number(i)) &&
+                            typed;
+                if (!typed) {
+                    faults << what + ": a click on a cell gave no editor the focus";
+                    continue;
+                }
+                const int rows = grid->rowCount();
+                const QStringList before = gridTexts(*grid, rows);
+                for (const QString& text : before)
+                    if (holdsControlCharacter(text)) faults << what + ": a cell holds a control character";
+
+                const QString path = files.filePath(QStringLiteral("grid.txt"));
+                QFile::remove(path);
+                dlg().messages.clear();
+                dlg().paths = {path};
+                window->menuItem(QStringLiteral("导出"))->trigger();
+                sweeps::settle();
+                if (!dlg().messages.empty()) {
+                    if (QFile::exists(path)) faults << what + ": export refused, yet a file was written";
+                    continue;
+                }
+                if (!QFile::exists(path)) {
+                    faults << what + ": export neither refused nor written";
+                    continue;
+                }
+                dlg().paths = {path};
+                dlg().answers = {vb::No};  // the grid emptied, then filled from the file alone
+                window->menuItem(QStringLiteral("导入"))->trigger();
+                sweeps::settle();
+                QStringList refusals;
+                for (const ShownMessage& m : dlg().messages)
+                    if (m.title != QStringLiteral("警告")) refusals << m.prompt;
+                if (!refusals.isEmpty())
+                    faults << what + ": its own export refused by the import: " + refusals.join(" / ");
+                else if (gridTexts(*grid, rows) != before)
+                    faults << what + ": the grid read back differs";
+            }
+        }
+    }
+    EXPECT_GT(gridsSwept, 0) << "no window exports and imports a grid";
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
                                   << faults.mid(0, 40).join('\n').toStdString();
