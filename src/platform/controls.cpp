@@ -275,7 +275,8 @@ int Label::textRaise() const {
 
 QRect Label::textRect() const {
     const int m = margin();
-    return contentsRect().adjusted(m, m - textRaise(), -m, -m - textRaise());
+    // Reaching higher, not lower: a text that needs the whole height keeps its last line.
+    return contentsRect().adjusted(m, m - textRaise(), -m, -m);
 }
 
 void Label::paintEvent(QPaintEvent* e) {
