@@ -378,9 +378,10 @@ QString shownText(const QWidget& c) {
     return {};
 }
 
-// Texts are drawn in the window font, at its size or larger unless the design gives the control a smaller
-// font, and every character comes from the control's own font or from the one chosen symbol font; a
-// character that the font lacks is drawn in whatever fallback the system picks, in its own size.
+// Texts are drawn at the window font's size or larger, unless the design gives the control a smaller font,
+// and every character in a face the program chose: the control's own, the faces a missing designed face
+// is mapped to, the window font or the symbol font. A character that none of them has is drawn in a
+// fallback the system picks, in that face's own size and form.
 QString fontFault(const ui::Form& window, const QWidget& c) {
     const QString text = shownText(c);
     if (text.trimmed().isEmpty()) return {};
@@ -391,8 +392,6 @@ QString fontFault(const ui::Form& window, const QWidget& c) {
         return QStringLiteral("text in %1 pt, smaller than the window font (%2 pt)")
             .arg(points)
             .arg(windowPoints);
-    // The faces the text may be drawn in: the control's own, the faces the program maps it to, the window
-    // font and the symbol font. Any other is a fallback the system chose.
     QStringList faces = QFont::substitutes(c.font().family());
     faces << QFontInfo(c.font()).family() << QFontInfo(QApplication::font()).family()
           << QFontInfo(ui::symbolFont(c.font())).family();
