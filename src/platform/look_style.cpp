@@ -74,8 +74,10 @@ int LookStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
 
 void LookStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal,
                              bool enabled, const QString& text, QPalette::ColorRole textRole) const {
+    if (!hasSymbol(text))
+        return QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
     const QFont symbols = symbolFont(painter->font());
-    if (!hasSymbol(text) || symbols == painter->font())
+    if (symbols == painter->font())
         return QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
 
     // As the base style draws a text, with the symbols formatted in the symbol font.
