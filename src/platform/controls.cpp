@@ -253,7 +253,14 @@ namespace {
 // How far the font's line box reaches above its glyphs: the window font's ascent is taller than its em,
 // so its Chinese glyphs start 2 px below the top of the line, where the designs' font drew them at the top.
 int blankAboveGlyphs(const QFont& font) {
-    return std::max(0, QFontMetrics(font).ascent() - QFontInfo(font).pixelSize());
+    // Asked at every paint, nearly always for the window font.
+    static QFont last;
+    static int blank = -1;
+    if (blank < 0 || font != last) {
+        last = font;
+        blank = std::max(0, QFontMetrics(font).ascent() - QFontInfo(font).pixelSize());
+    }
+    return blank;
 }
 }  // namespace
 
