@@ -254,10 +254,10 @@ namespace {
 // so its Chinese glyphs start 2 px below the top of the line, where the designs' font drew them at the top.
 int blankAboveGlyphs(const QFont& font) {
     // Asked at every paint, nearly always for the window font.
-    static QFont last;
+    static QString last;
     static int blank = -1;
-    if (blank < 0 || font != last) {
-        last = font;
+    if (blank < 0 || font.key() != last) {
+        last = font.key();
         blank = std::max(0, QFontMetrics(font).ascent() - QFontInfo(font).pixelSize());
     }
     return blank;
