@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "accessories/list_text.h"
 #include "accessories/septic_tank.h"
@@ -23,12 +24,10 @@ double valueOf(const ui::TextBox& box) {
     return num::parseNumber(box.text()).value_or(0);
 }
 
-// An editable list read as a number above 0; refused with the prompt otherwise.
-std::optional<double> checkedListNumber(ui::ComboBox& list, const QString& prompt) {
-    const std::optional<double> v = num::parseNumber(list.text());
-    if (v && ui::numberAllowed(*v, ui::NumberRule::positive)) return v;
-    ui::refuseInput(list, prompt);
-    return std::nullopt;
+// An editable list read as a number above 0 within the range of its kind; refused otherwise.
+std::optional<double> checkedListNumber(ui::ComboBox& list, ui::Quantity kind, const QString& field,
+                                        const QString& prompt) {
+    return ui::checkedNumber(list, kind, ui::NumberRule::positive, field, prompt);
 }
 
 }  // namespace
@@ -38,6 +37,8 @@ form12::form12() : ui::Form(QString::fromLatin1(kName), QStringLiteral("化粪�
          {&Text2, &Text3, &Text4, &Text6, &Text10, &Text5, &Text15, &Text11, &Text12, &Text13})
         scratch->setVisible(false);
     Combo10.setText(kManualPrompt);
+    // The results are what the calculation gives: a text typed over them would be reported as one.
+    for (ui::TextBox* result : {&Text9, &Text7, &Text14}) result->setLocked(true);
 
     Combo1.Click = [this] { Combo1_Click(); };
     Combo2.Click = [this] { Combo2_Click(); };
@@ -92,6 +93,8 @@ void form12::Form_Load() {
     Combo7.setText(kGroundWater);
     Combo8.setText(ui::toQString(kVehicleItems[1]));
     Combo9.setText(ui::toQString(kSoilCoverItems[1]));
+    // The initial results are those of the initial inputs.
+    calculated_.record();
 }
 
 void form12::Form_Unload(int& /*cancel*/) {
@@ -99,7 +102,15 @@ void form12::Form_Unload(int& /*cancel*/) {
 }
 
 void form12::resetManualSize() {
-    showPrompt(Combo10, kManualPrompt);
+    showManualSize(kManualPrompt);
+}
+
+void form12::showManualSize(const QString& shown) {
+    manualSizeShown_ = shown;
+    const int i = Combo10.findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0) return showPrompt(Combo10, shown);
+    // The size shown again, without the manual selection that a pick runs.
+    Combo10.setCurrentIndex(i);
 }
 
 void form12::Combo1_Click() {
@@ -141,16 +152,37 @@ void form12::setConditionFlags() {
 }
 
 std::optional<form12::DesignData> form12::designData() {
-    const auto alpha = checkedListNumber(Combo5, QStringLiteral("请输入正确的使用系数α！"));
+    const auto alpha = checkedListNumber(Combo5, ui::Quantity::fraction, QStringLiteral("使用系数α"),
+                                         QStringLiteral("请输入正确的使用系数α！"));
     if (!alpha) return std::nullopt;
-    const auto quota = checkedListNumber(Combo3, QStringLiteral("请输入正确的污水定额！"));
+    const auto quota = checkedListNumber(Combo3, ui::Quantity::quota, QStringLiteral("污水定额"),
+                                         QStringLiteral("请输入正确的污水定额！"));
     if (!quota) return std::nullopt;
-    const auto hours = checkedListNumber(Combo6, QStringLiteral("请输入正确的污水停留时间！"));
+    const auto hours = checkedListNumber(Combo6, ui::Quantity::hours, QStringLiteral("污水停留时间"),
+                                         QStringLiteral("请输入正确的污水停留时间！"));
     if (!hours) return std::nullopt;
-    const auto days = checkedListNumber(Combo4, QStringLiteral("请输入正确的清掏周期！"));
+    const auto days = checkedListNumber(Combo4, ui::Quantity::days, QStringLiteral("清掏周期"),
+                                        QStringLiteral("请输入正确的清掏周期！"));
     if (!days) return std::nullopt;
     return DesignData{*alpha, *quota, *hours, valueOf(Text2), *days};
 }
+
+namespace {
+
+// A volume as its scratch field holds it at full precision, read back by the next step.
+double asWritten(double x) {
+    return num::parseNumber(num::fullPrecision(x)).value_or(std::numeric_limits<double>::quiet_NaN());
+}
+
+// A volume beyond a limit, written so that it reads as beyond it: to two places where that shows the
+// excess, otherwise with every digit it has.
+QString volumeBeyond(double volume, double limit) {
+    const QString twoPlaces = num::formatPicture(volume, "0.00");
+    if (num::parseNumber(twoPlaces).value_or(limit) > limit) return twoPlaces;
+    return num::fullPrecision(volume);
+}
+
+}  // namespace
 
 void form12::Command1_Click() {
     Command3.setEnabled(true);
@@ -160,30 +192,25 @@ void form12::Command1_Click() {
         return;
     }
     const auto users =
-        ui::checkedNumber(Text1, ui::NumberRule::positive, QStringLiteral("请输入正确的设计使用人数！"));
+        ui::checkedNumber(Text1, ui::Quantity::people, ui::NumberRule::positive,
+                          QStringLiteral("设计使用人数"), QStringLiteral("请输入正确的设计使用人数！"));
     if (!users) return;
     const auto d = designData();
     if (!d) return;
-    setConditionFlags();
 
-    // Inputs so large or so small that the volume overflows or vanishes give no tank.
-    const double water = septicWaterPart(*users, d->alpha, d->quota, d->hours);
-    const double sludge = septicSludgePart(d->sludgeCoefficient, *users, d->alpha, d->days);
-    if (!ui::allFinite(water, sludge, water + sludge) || !(water + sludge > 0))
-        return ui::refuseInput(Text1, kOutOfRange);
-
-    // The volumes pass through the scratch fields at full precision; each step reads them back.
-    Text3.setText(num::fullPrecision(water));
-    Text4.setText(num::fullPrecision(sludge));
-    Text6.setText(num::fullPrecision(valueOf(Text3) + valueOf(Text4)));
-    Text10.setText(num::fullPrecision(valueOf(Text4) / valueOf(Text6)));
-    if (const auto small = sludgeShareVolume(valueOf(Text3), valueOf(Text6), valueOf(Text10))) {
-        Text6.setText(num::fullPrecision(*small));
-        Text4.setText(num::fullPrecision(kSludgeShareLimit * valueOf(Text6)));
+    // Every volume is worked out, as the scratch fields would hold it, before any field is written: a
+    // calculation refused here leaves every field as it was.
+    const double water = asWritten(septicWaterPart(*users, d->alpha, d->quota, d->hours));
+    double sludge = asWritten(septicSludgePart(d->sludgeCoefficient, *users, d->alpha, d->days));
+    double volume = asWritten(water + sludge);
+    const double share = asWritten(sludge / volume);
+    if (const auto small = sludgeShareVolume(water, volume, share)) {
+        volume = asWritten(*small);
+        sludge = asWritten(kSludgeShareLimit * volume);
     }
-    const double volume = valueOf(Text6);
-    if (!(volume > 0) || !ui::allFinite(volume, valueOf(Text10))) return ui::refuseInput(Text1, kOutOfRange);
-
+    // Inputs so large or so small that the volume overflows or vanishes give no tank.
+    if (!ui::allFinite(water, sludge, volume, share) || !(volume > 0))
+        return ui::refuseInput(Text1, kOutOfRange);
     const std::optional<int> tank = standardTankIndex(volume);
     if (!tank) {
         // No standard tank holds it: no model, footprint or users figure to show.
@@ -191,7 +218,9 @@ void form12::Command1_Click() {
         Text7.setText(QString());
         Text14.setText(QString());
         resetManualSize();
-        dialogs::msgBox(QStringLiteral("计算有效容积为") + num::formatPicture(volume, "0.00") +
+        calculated_.forget();
+        const double largest = kStandardTanks.back().volume;
+        dialogs::msgBox(QStringLiteral("计算有效容积为") + volumeBeyond(volume, largest) +
                             QStringLiteral("m³，超出标准化粪池的最大容积100m³，无法选型！"),
                         vb::OKOnly, QStringLiteral("提示"));
         return;
@@ -201,6 +230,11 @@ void form12::Command1_Click() {
         septicMaxUsers(row.volume, d->alpha, d->quota, d->hours, d->sludgeCoefficient, d->days);
     if (!ui::allFinite(maxUsers)) return ui::refuseInput(Text1, kOutOfRange);
 
+    setConditionFlags();
+    Text3.setText(num::fullPrecision(water));
+    Text4.setText(num::fullPrecision(sludge));
+    Text6.setText(num::fullPrecision(volume));
+    Text10.setText(num::fullPrecision(share));
     const TankType type = Text15.text() == QStringLiteral("Z") ? TankType::Brick : TankType::Concrete;
     const TankConditions conditions{Combo7.text() == kGroundWater, Text12.text() == QStringLiteral("Q"),
                                     Text13.text() == QStringLiteral("F")};
@@ -210,20 +244,32 @@ void form12::Command1_Click() {
     Text7.setText(num::formatPicture(valueOf(Text5), "####"));
     Text14.setText(ui::toQString(septicFootprint(type, *tank, conditions)));
     resetManualSize();
+    calculated_.record();
 }
 
 void form12::Combo10_Click() {
     const int i = Combo10.listIndex();
     if (i < 0 || i >= static_cast<int>(kStandardTanks.size())) return;
     const auto d = designData();
-    if (!d) return;
-    const double maxUsers = septicMaxUsers(kStandardTanks[static_cast<std::size_t>(i)].volume, d->alpha,
-                                           d->quota, d->hours, d->sludgeCoefficient, d->days);
-    if (!ui::allFinite(maxUsers)) return ui::refuseInput(Combo5, kOutOfRange);
+    std::optional<double> maxUsers;
+    if (d) {
+        maxUsers = septicMaxUsers(kStandardTanks[static_cast<std::size_t>(i)].volume, d->alpha, d->quota,
+                                  d->hours, d->sludgeCoefficient, d->days);
+        if (!ui::allFinite(*maxUsers)) {
+            maxUsers.reset();
+            ui::refuseInput(Combo5, kOutOfRange);
+        }
+    }
+    if (!maxUsers) {
+        // Refused: the list goes back to what it showed, beside the users figure that belongs to it.
+        showManualSize(manualSizeShown_);
+        return;
+    }
+    manualSizeShown_ = Combo10.text();
     Command3.setEnabled(false);
     Text9.setText(QString());
     Text14.setText(QString());
-    Text7.setText(num::fullPrecision(num::truncateToInt(maxUsers)));
+    Text7.setText(num::fullPrecision(num::truncateToInt(*maxUsers)));
 }
 
 void form12::Command2_Click() {
@@ -231,6 +277,7 @@ void form12::Command2_Click() {
 }
 
 void form12::Command3_Click() {
+    if (!calculated_.readyToReport()) return;
     app::showInTextViewer(
         QStringLiteral("化粪池型号：") + Text9.text() + QStringLiteral("，污水定额") + Combo3.text() +
         QStringLiteral("L/d，排水类型为") + Combo2.text() + QStringLiteral("，污水停留时间") + Combo6.text() +

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/calculated_inputs.h"
 #include "platform/form.h"
 
 namespace accessories {
@@ -96,7 +97,14 @@ class form12 : public ui::Form {
     // The design data every calculation reads; a box that holds no usable number is refused.
     std::optional<DesignData> designData();
     void resetManualSize();
+    // Shows the placeholder or a size code in the manual size list without running its pick.
+    void showManualSize(const QString& shown);
     void setConditionFlags();
+    // What the results shown were calculated from: the report quotes these beside them.
+    // What the manual size list shows beside the users figure: the placeholder or the size last picked.
+    QString manualSizeShown_;
+    ui::CalculatedInputs calculated_{&Combo1, &Combo5,  &Combo7, &Combo8, &Combo9, &Combo2,
+                                     &Combo3, &Combo11, &Combo6, &Combo4, &Text1};
 };
 
 }  // namespace accessories

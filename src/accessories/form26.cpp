@@ -80,22 +80,24 @@ void Form26::showReopenButtons(bool on) {
     Command5.setVisible(on);
 }
 
-std::optional<double> Form26::checkedBox(ui::TextBox& box, const QString& field, bool nonNegative) {
-    return ui::checkedNumber(box, nonNegative ? ui::NumberRule::nonNegative : ui::NumberRule::any,
-                             QStringLiteral("请输入正确的") + field + QStringLiteral("！"), kTitle);
+std::optional<double> Form26::checkedBox(ui::TextBox& box, ui::Quantity kind, const QString& field,
+                                         bool nonNegative) {
+    return ui::checkedNumber(box, kind, nonNegative ? ui::NumberRule::nonNegative : ui::NumberRule::any,
+                             field, QStringLiteral("请输入正确的") + field + QStringLiteral("！"), kTitle);
 }
 
 void Form26::Command1_Click() {
     const bool endReopened = Text4.isEnabled();
     const bool chained = Check1.value() == 1;
     // Every box the step reads is checked before anything changes.
-    if (endReopened && !checkedBox(Text4, QStringLiteral("终点标高"), false)) return;
-    const auto start = chained ? checkedBox(Text4, QStringLiteral("终点标高"), false)
-                               : checkedBox(Text1, QStringLiteral("起点标高"), false);
+    if (endReopened && !checkedBox(Text4, ui::Quantity::elevation, QStringLiteral("终点标高"), false)) return;
+    const auto start = chained
+                           ? checkedBox(Text4, ui::Quantity::elevation, QStringLiteral("终点标高"), false)
+                           : checkedBox(Text1, ui::Quantity::elevation, QStringLiteral("起点标高"), false);
     if (!start) return;
-    const auto slope = checkedBox(Text3, QStringLiteral("管道坡度"), true);
+    const auto slope = checkedBox(Text3, ui::Quantity::slope, QStringLiteral("管道坡度"), true);
     if (!slope) return;
-    const auto length = checkedBox(Text2, QStringLiteral("管道长度"), true);
+    const auto length = checkedBox(Text2, ui::Quantity::length, QStringLiteral("管道长度"), true);
     if (!length) return;
     const double end = endElevation(*start, *slope, *length, Option1.value());
     if (!ui::allFinite(end))

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/form.h"
+#include "platform/input_ranges.h"
 
 namespace accessories {
 
@@ -60,7 +61,8 @@ class Form26 : public ui::Form {
     void showReopenButtons(bool on);
     void placeAtScreenCorner();
     // A box read as an elevation, slope or length; refused with a message naming it otherwise.
-    std::optional<double> checkedBox(ui::TextBox& box, const QString& field, bool nonNegative);
+    std::optional<double> checkedBox(ui::TextBox& box, ui::Quantity kind, const QString& field,
+                                     bool nonNegative);
 };
 
 }  // namespace accessories

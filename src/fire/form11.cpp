@@ -32,6 +32,8 @@ Form11::Form11() : ui::Form(QString::fromLatin1(kName), QStringLiteral("消火�
         box->selectAllOnFocus();
         box->numericOnly();
     }
+    // The results are what the calculation gives: a figure typed over them would be reported as one.
+    for (ui::TextBox* result : {&Text10, &Text11, &Text1, &Text2}) result->setLocked(true);
     Combo1.Click = [this] { Combo1_Click(); };
     Combo2.Click = [this] { Combo2_Click(); };
     Combo3.Click = [this] { Combo3_Click(); };
@@ -94,9 +96,11 @@ void Form11::Combo3_Click() {
 }
 
 void Form11::Command1_Click() {
-    const auto hm = ui::checkedNumber(Text4, ui::NumberRule::nonNegative, QStringLiteral("请输入充实水柱！"));
+    const auto hm = ui::checkedNumber(Text4, ui::Quantity::head, ui::NumberRule::nonNegative,
+                                      QStringLiteral("充实水柱"), QStringLiteral("请输入充实水柱！"));
     if (!hm) return;
-    const auto ld = ui::checkedNumber(Text5, ui::NumberRule::nonNegative, QStringLiteral("请输入水带长度！"));
+    const auto ld = ui::checkedNumber(Text5, ui::Quantity::length, ui::NumberRule::nonNegative,
+                                      QStringLiteral("水带长度"), QStringLiteral("请输入水带长度！"));
     if (!ld) return;
     const double phi = boxValue(Text7);
     const double B = boxValue(Text3);
@@ -105,10 +109,11 @@ void Form11::Command1_Click() {
     // Each value is worked on as its box shows it at full precision.
     const double alphaF = asWritten(jetCoefficient(*hm));
     const double hq = asWritten(nozzlePressureHead(*hm, alphaF, phi));
-    if (!std::isfinite(hq)) {
-        // Beyond the longest column the nozzle can give, the pressure would come out negative.
-        const double limit =
-            std::floor(denseColumnLimit(num::parseNumber(Combo1.text()).value_or(0)) * 10) / 10;
+    // Beyond the longest column the nozzle can give the pressure would come out negative, and close to it
+    // absurdly high. The limit is named to a tenth of a metre below the true one, and every column at or
+    // above the named limit is refused, so that the message's "less than" holds.
+    const double limit = std::floor(denseColumnLimit(num::parseNumber(Combo1.text()).value_or(0)) * 10) / 10;
+    if (!std::isfinite(hq) || *hm >= limit) {
         ui::refuseInput(Text4, QStringLiteral("充实水柱超出喷嘴直径%1mm的水枪所能达到的范围，应小于%2m！")
                                    .arg(Combo1.text(), num::formatPicture(limit, "0.0")));
         return;
@@ -125,10 +130,12 @@ void Form11::Command1_Click() {
     Text2.setText(hydrantPicture(flow));
     Text10.setText(hydrantPicture(hq / kMetresPerMPa));
     Text11.setText(hydrantPicture(hd));
+    calculated_.record();
 }
 
 void Form11::Command2_Click() {
     if (Text1.text().isEmpty() || Text2.text().isEmpty()) return sayNothingToReport();
+    if (!calculated_.readyToReport()) return;
     app::showInTextViewer(
         QStringLiteral("充实水柱长度 Hm=") + Text4.text() + QStringLiteral("米,水枪喷口直径 df=") +
         Combo1.text() + QStringLiteral("毫米,水带长度 Ld=") + Text5.text() + QStringLiteral("米,采用直径d=") +

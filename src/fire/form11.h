@@ -3,6 +3,7 @@
 // required dense water column to the nozzle pressure, the jet flow, the hose loss and the pressure
 // needed at the hydrant outlet.
 
+#include "platform/calculated_inputs.h"
 #include "platform/form.h"
 
 namespace fire {
@@ -73,6 +74,8 @@ class Form11 : public ui::Form {
   protected:
     // The hose resistance A of the chosen hose diameter and material.
     void showHoseResistance();
+    // What the results shown were calculated from: the report quotes these beside them.
+    ui::CalculatedInputs calculated_{&Combo1, &Text4, &Text5, &Combo2, &Combo3};
 };
 
 }  // namespace fire

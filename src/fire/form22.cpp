@@ -69,13 +69,15 @@ void Form22::Check1_Click() {
 void Form22::Command1_Click() {
     if (Check1.value() == 0) {
         const auto pressure =
-            ui::checkedNumber(Text2, ui::NumberRule::nonNegative, QStringLiteral("请输入工作压力！"));
+            ui::checkedNumber(Text2, ui::Quantity::pressure, ui::NumberRule::nonNegative,
+                              QStringLiteral("工作压力"), QStringLiteral("请输入工作压力！"));
         if (!pressure) return;
         const auto density =
-            ui::checkedNumber(Text1, ui::NumberRule::positive, QStringLiteral("请输入喷水强度！"));
+            ui::checkedNumber(Text1, ui::Quantity::intensity, ui::NumberRule::positive,
+                              QStringLiteral("喷水强度"), QStringLiteral("请输入喷水强度！"));
         if (!density) return;
-        const auto k =
-            ui::checkedNumber(Text4, ui::NumberRule::nonNegative, QStringLiteral("请输入流量系数K！"));
+        const auto k = ui::checkedNumber(Text4, ui::Quantity::factor, ui::NumberRule::nonNegative,
+                                         QStringLiteral("流量系数K"), QStringLiteral("请输入流量系数K！"));
         if (!k) return;
         if (!std::isfinite(sprinklerFlow(1, *pressure)))
             return ui::refuseInput(Text2, kOutOfRange.arg(QStringLiteral("工作压力")));
@@ -90,14 +92,15 @@ void Form22::Command1_Click() {
     }
 
     // One row of heads along the middle of the corridor, with the flow the box holds.
-    const auto density =
-        ui::checkedNumber(Text1, ui::NumberRule::positive, QStringLiteral("请输入喷水强度！"));
+    const auto density = ui::checkedNumber(Text1, ui::Quantity::intensity, ui::NumberRule::positive,
+                                           QStringLiteral("喷水强度"), QStringLiteral("请输入喷水强度！"));
     if (!density) return;
     const auto flow =
-        ui::checkedNumber(Text3, ui::NumberRule::nonNegative, QStringLiteral("请先计算或输入喷头流量！"));
+        ui::checkedNumber(Text3, ui::Quantity::minuteFlow, ui::NumberRule::nonNegative,
+                          QStringLiteral("喷头流量"), QStringLiteral("请先计算或输入喷头流量！"));
     if (!flow) return;
-    const auto width =
-        ui::checkedNumber(Text6, ui::NumberRule::nonNegative, QStringLiteral("请输入走道宽度！"));
+    const auto width = ui::checkedNumber(Text6, ui::Quantity::length, ui::NumberRule::nonNegative,
+                                         QStringLiteral("走道宽度"), QStringLiteral("请输入走道宽度！"));
     if (!width) return;
     const double radius = coverageRadius(*flow, *density);
     if (!std::isfinite(radius)) return ui::refuseInput(Text1, kOutOfRange.arg(QStringLiteral("喷水强度")));

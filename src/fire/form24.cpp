@@ -24,6 +24,8 @@ form24::form24()
     Text3.setEnabled(false);
     ui::setBackColor(&Text3, palette().color(QPalette::Window));
     for (ui::TextBox* box : {&Text1, &Text2, &Text6, &Text7}) box->selectAllOnFocus();
+    // The quantities are what the calculation gives: a figure typed over them would be reported as one.
+    for (ui::TextBox* box : {&Text4, &Text5}) box->setLocked(true);
     ui::setFont(&Command1, font().family(), 12);
     Combo1.Click = [this] { Combo1_Click(); };
     Combo2.Click = [this] { Combo2_Click(); };
@@ -66,15 +68,17 @@ void form24::Command1_Click() {
     const auto concentration =
         ui::checkedNumber(Text2, ui::NumberRule::nonNegative, QStringLiteral("请输入灭火浓度！"));
     if (!concentration) return;
+    // Its own range: from 0 up to, but not including, the whole zone.
     if (*concentration >= kWholeZone) return ui::refuseInput(Text2, QStringLiteral("灭火浓度应小于100%！"));
-    const auto volume =
-        ui::checkedNumber(Text1, ui::NumberRule::nonNegative, QStringLiteral("请输入防护区容积！"));
+    const auto volume = ui::checkedNumber(Text1, ui::Quantity::volume, ui::NumberRule::nonNegative,
+                                          QStringLiteral("防护区容积"), QStringLiteral("请输入防护区容积！"));
     if (!volume) return;
     const auto temperature =
-        ui::checkedNumber(Text6, ui::NumberRule::any, QStringLiteral("请输入环境温度！"));
+        ui::checkedNumber(Text6, ui::Quantity::temperature, ui::NumberRule::any, QStringLiteral("环境温度"),
+                          QStringLiteral("请输入环境温度！"));
     if (!temperature) return;
-    const auto margin =
-        ui::checkedNumber(Text7, ui::NumberRule::nonNegative, QStringLiteral("请输入管网余量！"));
+    const auto margin = ui::checkedNumber(Text7, ui::Quantity::percent, ui::NumberRule::nonNegative,
+                                          QStringLiteral("管网余量"), QStringLiteral("请输入管网余量！"));
     if (!margin) return;
 
     // Each step works with the value the box before it shows at full precision.
@@ -91,10 +95,12 @@ void form24::Command1_Click() {
     Text3.setText(num::fullPrecision(specificVolume));
     Text4.setText(num::formatPicture(design, kQuantityPicture));
     Text5.setText(num::formatPicture(total, kQuantityPicture));
+    calculated_.record();
 }
 
 void form24::Command3_Click() {
     if (Text4.text().isEmpty() || Text5.text().isEmpty()) return sayNothingToReport();
+    if (!calculated_.readyToReport()) return;
     app::showInTextViewer(
         Label1.caption() + QStringLiteral("：") + Combo1.text() + QStringLiteral("，灭火浓度：") +
         Text2.text() + QStringLiteral("%，防护区容积：") + Text1.text() + QStringLiteral("m3，环境温度：") +

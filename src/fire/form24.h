@@ -3,6 +3,7 @@
 // volume, the extinguishing concentration of the zone type or fuel and the ambient temperature, and
 // the total with the pipe-network margin.
 
+#include "platform/calculated_inputs.h"
 #include "platform/form.h"
 
 namespace fire {
@@ -54,6 +55,10 @@ class form24 : public ui::Form {
     ui::ComboBox Combo2{client(), "Combo2", ui::ComboStyle::DropdownList, 120, 4300, 1200, 315};
 
     ui::MenuItem* 计算器;
+
+  protected:
+    // What the results shown were calculated from: the report quotes these beside them.
+    ui::CalculatedInputs calculated_{&Combo1, &Text2, &Text1, &Text6, &Text7};
 };
 
 }  // namespace fire

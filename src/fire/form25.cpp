@@ -38,9 +38,9 @@ struct ReadInput {
 class InputReader {
   public:
     template <class Control>
-    std::optional<double> read(Control& control, const QString& name) {
-        const auto value =
-            ui::checkedNumber(control, ui::NumberRule::nonNegative, QStringLiteral("请输入") + name, kTitle);
+    std::optional<double> read(Control& control, ui::Quantity kind, const QString& name) {
+        const auto value = ui::checkedNumber(control, kind, ui::NumberRule::nonNegative, name,
+                                             QStringLiteral("请输入") + name, kTitle);
         if (value) read_.push_back({&control, name, *value});
         return value;
     }
@@ -101,6 +101,8 @@ form25::form25() : ui::Form(QString::fromLatin1(kName), QStringLiteral("人防�
     Command3.Click = [this] { Command3_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     for (ui::TextBox* t : {&Text1, &Text2, &Text6, &Text14, &Text15}) t->selectAllOnFocus();
+    // The results are what the calculation gives: a figure typed over them would be reported as one.
+    for (ui::TextBox* result : {&Text9, &Text3, &Text4, &Text5, &Text15, &Text14}) result->setLocked(true);
     setDefaultButton(&Command1);
     setCancelButton(&Command2);
 
@@ -215,33 +217,41 @@ void form25::Command1_Click() {
     if (Text2.text().isEmpty()) return ui::refuseInput(Text2, QStringLiteral("请输入设计人数"), kTitle);
 
     InputReader in;
-    const auto area = in.read(Text6, QStringLiteral("冲洗面积"));
+    const auto area = in.read(Text6, ui::Quantity::area, QStringLiteral("冲洗面积"));
     if (!area) return;
-    const auto occupants = in.read(Text2, QStringLiteral("设计人数"));
+    const auto occupants = in.read(Text2, ui::Quantity::people, QStringLiteral("设计人数"));
     if (!occupants) return;
-    const auto drinkingQuota = in.read(Combo2, QStringLiteral("饮用水定额"));
+    const auto drinkingQuota = in.read(Combo2, ui::Quantity::quota, QStringLiteral("饮用水定额"));
     if (!drinkingQuota) return;
-    const auto drinkingDays = in.read(Combo3, QStringLiteral("饮用水贮水时间"));
+    const auto drinkingDays = in.read(Combo3, ui::Quantity::days, QStringLiteral("饮用水贮水时间"));
     if (!drinkingDays) return;
-    const auto domesticQuota = in.read(Combo4, QStringLiteral("生活水定额"));
+    const auto domesticQuota = in.read(Combo4, ui::Quantity::quota, QStringLiteral("生活水定额"));
     if (!domesticQuota) return;
-    const auto domesticTime = in.read(Combo5, QStringLiteral("生活水贮水时间"));
+    const auto domesticTime =
+        in.read(Combo5, Label10.caption() == kHoursCaption ? ui::Quantity::hours : ui::Quantity::days,
+                QStringLiteral("生活水贮水时间"));
     if (!domesticTime) return;
-    const auto washingQuota = in.read(Combo9, QStringLiteral("洗消水定额"));
+    const auto washingQuota = in.read(Combo9, ui::Quantity::quota, QStringLiteral("洗消水定额"));
     if (!washingQuota) return;
-    const auto share = in.read(Combo8, QStringLiteral("洗消比例"));
+    const auto share = in.read(Combo8, ui::Quantity::percent, QStringLiteral("洗消比例"));
     if (!share) return;
     std::optional<double> simpleVolume = 0.0;
-    if (Combo11.isEnabled() && !(simpleVolume = in.read(Combo11, QStringLiteral("简易洗消水量")))) return;
+    if (Combo11.isEnabled() &&
+        !(simpleVolume = in.read(Combo11, ui::Quantity::volume, QStringLiteral("简易洗消水量"))))
+        return;
     // While the flushing volume is entered directly the area is 0 and its quota list is disabled:
     // what the list holds then takes no part.
     std::optional<double> flushingQuota = 0.0;
-    if (Combo13.isEnabled() && !(flushingQuota = in.read(Combo13, QStringLiteral("染毒冲洗水定额")))) return;
+    if (Combo13.isEnabled() &&
+        !(flushingQuota = in.read(Combo13, ui::Quantity::quota, QStringLiteral("染毒冲洗水定额"))))
+        return;
     std::optional<double> directFlushing = 0.0;
-    if (Check1.value() == 1 && !(directFlushing = in.read(Text1, QStringLiteral("冲洗水量")))) return;
-    const auto pumpFlow = in.read(Text12, QStringLiteral("潜污泵流量"));
+    if (Check1.value() == 1 &&
+        !(directFlushing = in.read(Text1, ui::Quantity::volume, QStringLiteral("冲洗水量"))))
+        return;
+    const auto pumpFlow = in.read(Text12, ui::Quantity::hourlyFlow, QStringLiteral("潜污泵流量"));
     if (!pumpFlow) return;
-    const auto protectionTime = in.read(Combo14, QStringLiteral("防护时间"));
+    const auto protectionTime = in.read(Combo14, ui::Quantity::hours, QStringLiteral("防护时间"));
     if (!protectionTime) return;
 
     const double drinking = drinkingWater(*drinkingQuota, *drinkingDays, *occupants);
@@ -266,26 +276,11 @@ void form25::Command1_Click() {
     writeResult(Text14, reserve);
     writeResult(Text15, regulating);
     for (ui::TextBox* t : {&Text9, &Text3, &Text4, &Text5}) reformatResult(*t);
-    calculated_ = true;
-    calculatedState_ = inputState();
-}
-
-QStringList form25::inputState() const {
-    QStringList state;
-    for (const ui::ComboBox* c :
-         {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5, &Combo9, &Combo8, &Combo11, &Combo13, &Combo14})
-        state << c->text() << QString::number(c->isEnabled());
-    for (const ui::TextBox* t : {&Text6, &Text1, &Text2, &Text12}) state << t->text();
-    for (const ui::OptionButton* o : {&Option1, &Option3}) state << QString::number(o->value());
-    state << QString::number(Check1.value()) << Label10.caption();
-    return state;
+    calculated_.record();
 }
 
 void form25::Command3_Click() {
-    if (!calculated_ || inputState() != calculatedState_) {
-        dialogs::msgBox(QStringLiteral("尚无计算结果，请先计算。"), vb::OKOnly, kTitle);
-        return;
-    }
+    if (!calculated_.readyToReport(kTitle)) return;
     const QString comma = QStringLiteral(",");
     if (Option1.value())
         Text8.setText(Option1.text() + comma);

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "platform/calculated_inputs.h"
 #include "platform/form.h"
 
 namespace fire {
@@ -117,10 +118,9 @@ class form25 : public ui::Form {
     void showReference(const ReferenceTable& table);
     // Every input the calculation and the report read, as shown: a report of results computed from
     // other inputs would describe a design nobody calculated.
-    QStringList inputState() const;
-
-    QStringList calculatedState_;
-    bool calculated_ = false;
+    ui::CalculatedInputs calculated_{&Combo1, &Combo2,  &Combo3,  &Combo4,  &Combo5, &Combo9,
+                                     &Combo8, &Combo11, &Combo13, &Combo14, &Text6,  &Text1,
+                                     &Text2,  &Text12,  &Option1, &Option3, &Check1, &Label10};
 };
 
 }  // namespace fire

@@ -81,9 +81,11 @@ void Form27::Command1_Click() {
 }
 
 void Form27::calculateFromBore(double innerDiameter) {
-    const auto bore = ui::checkedNumber(Text3, ui::NumberRule::positive, QStringLiteral("请输入孔板口径"));
+    const auto bore = ui::checkedNumber(Text3, ui::Quantity::diameter, ui::NumberRule::positive,
+                                        QStringLiteral("孔板口径"), QStringLiteral("请输入孔板口径"));
     if (!bore) return;
-    const auto flow = ui::checkedNumber(Text1, ui::NumberRule::nonNegative, kFlowPrompt);
+    const auto flow = ui::checkedNumber(Text1, ui::Quantity::flow, ui::NumberRule::nonNegative,
+                                        QStringLiteral("流量"), kFlowPrompt);
     if (!flow) return;
 
     const double resistance = orificeResistance(*bore, innerDiameter);
@@ -100,9 +102,11 @@ void Form27::calculateFromBore(double innerDiameter) {
 }
 
 void Form27::calculateFromHead(double innerDiameter) {
-    const auto head = ui::checkedNumber(Text2, ui::NumberRule::positive, QStringLiteral("请输入减压值"));
+    const auto head = ui::checkedNumber(Text2, ui::Quantity::head, ui::NumberRule::positive,
+                                        QStringLiteral("减压值"), QStringLiteral("请输入减压值"));
     if (!head) return;
-    const auto flow = ui::checkedNumber(Text1, ui::NumberRule::nonNegative, kFlowPrompt);
+    const auto flow = ui::checkedNumber(Text1, ui::Quantity::flow, ui::NumberRule::nonNegative,
+                                        QStringLiteral("流量"), kFlowPrompt);
     if (!flow) return;
     // No plate takes off head from water that does not flow.
     if (*flow == 0) return ui::refuseInput(Text1, QStringLiteral("流量为0，无法按减压值求孔板孔径"));

@@ -45,7 +45,8 @@ void Form28::Combo2_Click() {
 void Form28::Command1_Click() {
     const auto innerDiameter = selectedInnerDiameter(Combo3);
     if (!innerDiameter) return;  // the lists always hold a size; never reached
-    const auto flow = ui::checkedNumber(Text1, ui::NumberRule::nonNegative, QStringLiteral("请输入流量"));
+    const auto flow = ui::checkedNumber(Text1, ui::Quantity::flow, ui::NumberRule::nonNegative,
+                                        QStringLiteral("流量"), QStringLiteral("请输入流量"));
     if (!flow) return;
     const double dj = calculationDiameter(*innerDiameter);
     const double loss = sprinklerUnitHeadLoss(*flow, dj);

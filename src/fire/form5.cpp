@@ -134,10 +134,12 @@ void Form5::mark(ui::TextBox& box, bool flagged) {
 
 void Form5::Command1_Click() {
     const auto setPoints =
-        ui::checkedNumber(Text5, ui::NumberRule::positive, QStringLiteral("请输入设置点数量！"), kCheckTitle);
+        ui::checkedNumber(Text5, ui::Quantity::count, ui::NumberRule::positive, QStringLiteral("设置点数量"),
+                          QStringLiteral("请输入设置点数量！"), kCheckTitle);
     if (!setPoints) return;
-    const auto area = ui::checkedNumber(Text1, ui::NumberRule::nonNegative,
-                                        QStringLiteral("请输入保护面积！"), kCheckTitle);
+    const auto area =
+        ui::checkedNumber(Text1, ui::Quantity::area, ui::NumberRule::nonNegative, QStringLiteral("保护面积"),
+                          QStringLiteral("请输入保护面积！"), kCheckTitle);
     if (!area) return;
     const FireClass fireClass = Text10.text() == kClassA ? FireClass::A : FireClass::B;
     const ExtinguisherRow* extinguisher = findExtinguisher(extinguishers(), Combo1.text().toStdString());
@@ -183,10 +185,12 @@ void Form5::Command1_Click() {
     }
     Text7.setText(num::fullPrecision(installed));
     Text12.setText(num::fullPrecision(total));
+    calculated_.record();
 }
 
 void Form5::Command2_Click() {
     if (Text8.text().isEmpty()) return sayNothingToReport();
+    if (!calculated_.readyToReport()) return;
     Text35.setText(boxValue(Text8) > kMaximumPerSetPoint ? kOverCodeRemark : QString());
     app::showInTextViewer(
         QStringLiteral("建筑面积为") + Text1.text() + QStringLiteral("平方米，危险等级为") + Text11.text() +

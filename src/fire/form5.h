@@ -6,6 +6,7 @@
 #include <span>
 
 #include "fire/extinguisher_tables.h"
+#include "platform/calculated_inputs.h"
 #include "platform/form.h"
 
 namespace fire {
@@ -131,6 +132,9 @@ class Form5 : public ui::Form {
     void chooseFireClass(const QString& fireClass, const QString& letter);
     // The warning marks of the count per set point and of the rating of one extinguisher.
     static void mark(ui::TextBox& box, bool flagged);
+    // What the results shown were calculated from (the option buttons through the boxes they write):
+    // the report quotes these beside them.
+    ui::CalculatedInputs calculated_{&Text1, &Text5, &Combo1, &Text10, &Text11, &Text14, &Text15};
 };
 
 }  // namespace fire

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 #include <QStyleOptionViewItem>
 
@@ -414,7 +415,11 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, int l
     setEditable(style == ComboStyle::DropdownCombo);
     setMaxVisibleItems(kMaxVisibleRows);
     place(this, left, top, width, height);
-    connect(this, &QComboBox::activated, this, [this] { runIf(Click); });
+    // A pick is an item chosen from the open list, or an arrow key or the wheel on the closed list. Typing
+    // an item's text is no pick, whether the focus then leaves or Enter is pressed.
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!editFinishing_) runIf(Click);
+    });
     // The closed list keeps its designed width; its whole current text is always at hand.
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) { setToolTip(t); });
     if (isEditable()) {
@@ -565,8 +570,15 @@ void ComboBox::focusInEvent(QFocusEvent* e) {
     runIf(GotFocus);
 }
 
+void ComboBox::focusOutEvent(QFocusEvent* e) {
+    const QScopedValueRollback finishing(editFinishing_, true);
+    QComboBox::focusOutEvent(e);
+}
+
 void ComboBox::keyPressEvent(QKeyEvent* e) {
     if (displayOnly_) return e->ignore();
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    const QScopedValueRollback finishing(editFinishing_, editFinishing_ || enter);
     if (KeyPress && !windowTakesKey(this, e)) {
         int k = keyAsciiOf(e);
         if (k != 0) {

@@ -208,6 +208,7 @@ class ComboBox : public QComboBox {
 
   protected:
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -216,6 +217,9 @@ class ComboBox : public QComboBox {
 
   private:
     bool displayOnly_ = false;
+    // Set while the edit field finishes its text (the focus leaves, Enter is pressed): Qt then reports an
+    // item whose text was typed as activated, but typing is not a pick.
+    bool editFinishing_ = false;
 };
 
 class ListBox : public QListWidget {

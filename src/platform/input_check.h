@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
+#include "platform/input_ranges.h"
 
 namespace ui {
 
@@ -20,8 +21,8 @@ class ComboBox;
 // that overflows, a coefficient so small that its power is infinite).
 inline const QString kOutOfRangePrompt = QStringLiteral("输入数值超出计算范围，请检查输入数据！");
 
-// Shows the prompt in a message box, then puts the focus back into the control and selects its whole
-// text (a text box, or the edit field of an editable list).
+// Shows the prompt in a message box, then puts the focus back into the control (enabled again if the
+// window had disabled it) and selects its whole text (a text box, or the edit field of an editable list).
 void refuseInput(QWidget& control, const QString& prompt, const QString& title = QStringLiteral("提示"),
                  int style = vb::OKOnly);
 
@@ -44,6 +45,21 @@ std::optional<double> checkedNumber(TextBox& box, NumberRule rule, const QString
 // The same for the typed text of an editable list.
 std::optional<double> checkedNumber(ComboBox& list, NumberRule rule, const QString& prompt,
                                     const QString& title = QStringLiteral("提示"), int style = vb::OKOnly);
+
+// The refusal of a number outside the range of its kind, naming the field and the range:
+// "设置点数量应为1～100000之间的整数！", "汇水面积应大于0且不超过10000000m²！",
+// "环境温度应在-100～200℃之间！".
+QString rangePrompt(const QString& field, Quantity kind, NumberRule rule = NumberRule::any);
+
+// The box's text as a number of its kind: text that is no number (empty included) or that breaks the
+// rule is refused with the window's prompt, a number outside the kind's range (or not whole where the
+// kind counts things) with the range prompt naming the field; both as refuseInput does.
+std::optional<double> checkedNumber(TextBox& box, Quantity kind, NumberRule rule, const QString& field,
+                                    const QString& prompt, const QString& title = QStringLiteral("提示"),
+                                    int style = vb::OKOnly);
+std::optional<double> checkedNumber(ComboBox& list, Quantity kind, NumberRule rule, const QString& field,
+                                    const QString& prompt, const QString& title = QStringLiteral("提示"),
+                                    int style = vb::OKOnly);
 
 // The texts of computed results, formed before any box is written: a window forms every text (reading
 // back the rounded ones as the design does), then writes them only when finite() holds, and otherwise

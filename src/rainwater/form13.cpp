@@ -65,6 +65,7 @@ form13::form13() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水�
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
+    Command7.Click = [this] { Command7_Click(); };
     for (ui::TextBox* box : {&Text1, &Text2, &Text3, &Text4}) {
         box->selectAllOnFocus();
         box->numericOnly();
@@ -79,8 +80,8 @@ form13::form13() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水�
     检测 = addTopMenuItem(QStringLiteral("检测"), QStringLiteral("检测"));
     检测->Click = [this] { 检测_Click(); };
 
-    QWidget* order[] = {&Combo6, &Combo3, &Option3, &Option4,  &Text1,    &Text2,   &Text3,
-                        &Text4,  &Combo4, &Combo5,  &Command1, &Command2, &Command3};
+    QWidget* order[] = {&Combo6, &Combo3, &Option3, &Option4,  &Text1,    &Text2,    &Text3,
+                        &Text4,  &Combo4, &Combo5,  &Command1, &Command2, &Command3, &Command7};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
@@ -142,6 +143,16 @@ void form13::Command3_Click() {
     data.Text1.setFocus(Qt::OtherFocusReason);
 }
 
+void form13::Command7_Click() {
+    // The gutter overflow calculator, reached by name; this window stays shown.
+    const QString overflow = QStringLiteral("Form20");
+    if (!forms::find(overflow) && !forms::hasFactory(overflow)) {
+        app::openTool(overflow);  // reports that the window is not available
+        return;
+    }
+    forms::byName(overflow)->show();
+}
+
 void form13::Text1_DblClick() {
     Text1.setText(QString());
 }
@@ -155,6 +166,8 @@ void form13::提示_Click() {
 }
 
 void form13::检测_Click() {
+    // The self-test checks the city shown, the one the calculation computes with.
+    chooseShownCity(cityChoice());
     stormdb::Form29& svc = service();
     svc.Text4.setText(QStringLiteral("2"));
     svc.Text5.setText(QStringLiteral("5"));
@@ -163,15 +176,17 @@ void form13::检测_Click() {
 }
 
 std::optional<RunSnapshot> form13::takeSnapshot() {
-    const auto p = ui::checkedNumber(Text1, ui::NumberRule::any,
-                                     QStringLiteral("重现期P不是有效的数字，请重新输入！"), kWrongTitle);
+    const auto p =
+        ui::checkedNumber(Text1, ui::Quantity::returnPeriod, ui::NumberRule::any, QStringLiteral("重现期P"),
+                          QStringLiteral("重现期P不是有效的数字，请重新输入！"), kWrongTitle);
     if (!p) return std::nullopt;
-    const auto m = ui::checkedNumber(Text2, ui::NumberRule::nonNegative,
+    const auto m = ui::checkedNumber(Text2, ui::Quantity::factor, ui::NumberRule::nonNegative,
+                                     QStringLiteral("折减系数"),
                                      QStringLiteral("折减系数不是有效的数字，请重新输入！"), kWrongTitle);
     if (!m) return std::nullopt;
-    const auto t1 =
-        ui::checkedNumber(Text3, ui::NumberRule::nonNegative,
-                          QStringLiteral("起点汇流时间t1不是有效的数字，请重新输入！"), kWrongTitle);
+    const auto t1 = ui::checkedNumber(
+        Text3, ui::Quantity::minutes, ui::NumberRule::nonNegative, QStringLiteral("起点汇流时间t1"),
+        QStringLiteral("起点汇流时间t1不是有效的数字，请重新输入！"), kWrongTitle);
     if (!t1) return std::nullopt;
 
     RunSnapshot s;
@@ -221,6 +236,13 @@ void form13::reportStop(const Stop& stop, const std::vector<SegmentRow>& segment
                     ? QStringLiteral("管段 %1 的%2为空，请补全数据后重新计算！").arg(id, caption.caption())
                     : QStringLiteral("管段 %1 的%2“%3”不是有效的数字，请修改后重新计算！")
                           .arg(id, caption.caption(), QString::fromStdString(text));
+            break;
+        }
+        case StopReason::beyondRange: {
+            const QString field = stop.column == colLength    ? QStringLiteral("管段长度")
+                                  : stop.column == colOwnArea ? QStringLiteral("汇水面积")
+                                                              : QStringLiteral("径流系数");
+            prompt = ui::rangePrompt(QStringLiteral("管段 %1 的").arg(id) + field, segmentKind(stop.column));
             break;
         }
         case StopReason::zeroArea:

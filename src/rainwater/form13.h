@@ -30,6 +30,7 @@ class form13 : public ui::Form {
     virtual void Command1_Click();  // "计 算": the pipe-by-pipe design
     virtual void Command2_Click();  // "返  回"
     void Command3_Click();          // "输  入"
+    void Command7_Click();          // "溢流口"
     void Text1_DblClick();
     void 计算器_Click();
     void 提示_Click();
@@ -48,9 +49,11 @@ class form13 : public ui::Form {
     ui::Label Label29{&Frame3, "Label29", 1830, 630, 2775, 270, QStringLiteral("(t+17)^0.85")};
 
     // Calculation mode
-    ui::Frame Frame6{client(), "Frame6", 0, 1035, 4880, 690, QStringLiteral("计算方式")};
+    ui::Frame Frame6{client(), "Frame6", 0, 1035, 3750, 690, QStringLiteral("计算方式")};
     ui::OptionButton Option3{&Frame6, "Option3", 90, 315, 1320, 195, QStringLiteral("简化计算")};
-    ui::OptionButton Option4{&Frame6, "Option4", 1800, 315, 1920, 195, QStringLiteral("精确计算")};
+    ui::OptionButton Option4{&Frame6, "Option4", 1800, 315, 1500, 195, QStringLiteral("精确计算")};
+    // Beside the mode frame, as on the rainwater calculator.
+    ui::CommandButton Command7{client(), "Command7", 3825, 1125, 855, 600, QStringLiteral("溢流口")};
 
     // Design parameters
     ui::Frame Frame4{client(), "Frame4", 0, 1755, 4880, 1685, QStringLiteral("设计参数")};

@@ -193,10 +193,16 @@ void form2::Combo4_Click() {
 
 void form2::Command1_Click() {
     for (ui::TextBox* result : {&Text2, &Text3, &Text4, &Text5, &Text8, &Text10}) result->setText(QString());
+    // Whatever this calculation writes, or leaves empty where it stops, belongs to the inputs as they are.
+    calculated_.record();
     // P and t go on to the formulas as typed; a text that is no positive number never gets there.
     const auto positive = ui::NumberRule::positive;
-    if (!ui::checkedNumber(Text12, positive, QStringLiteral("请输入重现期"), kCompleteTitle)) return;
-    if (!ui::checkedNumber(Text11, positive, QStringLiteral("请输入降水历时"), kCompleteTitle)) return;
+    if (!ui::checkedNumber(Text12, ui::Quantity::returnPeriod, positive, QStringLiteral("重现期"),
+                           QStringLiteral("请输入重现期"), kCompleteTitle))
+        return;
+    if (!ui::checkedNumber(Text11, ui::Quantity::minutes, positive, QStringLiteral("降水历时"),
+                           QStringLiteral("请输入降水历时"), kCompleteTitle))
+        return;
     const std::optional<QString> q = stormIntensity(Text12.text(), Text11.text());
     if (!q) return;
     Text2.setText(*q);
@@ -206,11 +212,15 @@ void form2::Command1_Click() {
     if (Text13.text().isEmpty()) return;
     const QString areaPrompt = QStringLiteral("请输入汇水面积");
     const QString countPrompt = QStringLiteral("请输入管道数量");
-    const auto area = ui::checkedNumber(Text13, positive, areaPrompt, kCompleteTitle);
+    const auto area = ui::checkedNumber(Text13, ui::Quantity::area, positive, QStringLiteral("汇水面积"),
+                                        areaPrompt, kCompleteTitle);
     if (!area) return;
-    const auto runoff = ui::checkedNumber(Text14, positive, QStringLiteral("请选择径流系数"), kCompleteTitle);
+    const auto runoff =
+        ui::checkedNumber(Text14, ui::Quantity::fraction, positive, QStringLiteral("径流系数"),
+                          QStringLiteral("请选择径流系数"), kCompleteTitle);
     if (!runoff) return;
-    const auto pipes = ui::checkedNumber(Text9, positive, countPrompt, kCompleteTitle);
+    const auto pipes = ui::checkedNumber(Text9, ui::Quantity::count, positive, QStringLiteral("管道数量"),
+                                         countPrompt, kCompleteTitle);
     if (!pipes) return;
     const double total = designFlow(intensity, *runoff, *area);
     if (!ui::allFinite(total)) return ui::refuseInput(Text13, areaPrompt, kCompleteTitle);
@@ -265,6 +275,8 @@ QString form2::summary() const {
 }
 
 void form2::Command3_Click() {
+    // Before any calculation the summary quotes the inputs beside empty results.
+    if (calculated_.calculated() && !calculated_.readyToReport()) return;
     app::showInTextViewer(summary());
 }
 
@@ -313,9 +325,9 @@ void form2::Command4_Click() {
     if (Combo2.text() == kSlopePrompt) return ui::refuseInput(Combo2, kSlopePrompt, kCompleteTitle);
     // The check computes with the diameter it shows, never with one picked earlier.
     if (!syncCheckFields()) return ui::refuseInput(Combo1, kDiameterPrompt, kCompleteTitle);
-    const auto slope = num::parseNumber(Combo2.text());
-    if (!slope || !ui::numberAllowed(*slope, ui::NumberRule::positive))
-        return ui::refuseInput(Combo2, kSlopePrompt, kCompleteTitle);
+    const auto slope = ui::checkedNumber(Combo2, ui::Quantity::slope, ui::NumberRule::positive,
+                                         QStringLiteral("坡度"), kSlopePrompt, kCompleteTitle);
+    if (!slope) return;
     const double diameter = num::parseNumber(Text6.text()).value_or(0);
     const double velocity = pipeCheckVelocity(diameter, *slope);
     if (!ui::allFinite(velocity)) return ui::refuseInput(Combo2, kSlopePrompt, kCompleteTitle);

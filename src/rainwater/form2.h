@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/calculated_inputs.h"
 #include "platform/form.h"
 #include "rainwater/pipe_size_chains.h"
 
@@ -151,6 +152,9 @@ class form2 : public ui::Form {
     // Makes the check's hidden fields describe the diameter the box shows, when it is a listed one;
     // false when the box shows no listed diameter.
     bool syncCheckFields();
+    // What the results shown were calculated from: the summary quotes these beside them.
+    ui::CalculatedInputs calculated_{&Combo6, &Combo3, &Text12,  &Text11, &Text13,
+                                     &Text14, &Text9,  &Option1, &Combo5};
 };
 
 }  // namespace rainwater

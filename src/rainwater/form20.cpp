@@ -40,16 +40,20 @@ void Form20::Form_Unload(int& /*cancel*/) {
     app::showMainWindow();
 }
 
-std::optional<double> Form20::required(ui::TextBox& box, const QString& prompt) {
-    return ui::checkedNumber(box, ui::NumberRule::positive, prompt, kTitle);
+std::optional<double> Form20::required(ui::TextBox& box, ui::Quantity kind, const QString& field,
+                                       const QString& prompt) {
+    return ui::checkedNumber(box, kind, ui::NumberRule::positive, field, prompt, kTitle);
 }
 
 void Form20::Command1_Click() {
-    const auto width = required(Text2, QStringLiteral("请输入溢流口宽度"));
+    const auto width = required(Text2, ui::Quantity::length, QStringLiteral("溢流口宽度"),
+                                QStringLiteral("请输入溢流口宽度"));
     if (!width) return;
-    const auto head = required(Text3, QStringLiteral("请输入溢流口高度"));
+    const auto head = required(Text3, ui::Quantity::length, QStringLiteral("溢流口高度"),
+                               QStringLiteral("请输入溢流口高度"));
     if (!head) return;
-    const auto coefficient = required(Text1, QStringLiteral("请输入径流系数"));
+    const auto coefficient =
+        required(Text1, ui::Quantity::factor, QStringLiteral("径流系数"), QStringLiteral("请输入径流系数"));
     if (!coefficient) return;
     const double discharge = overflowDischarge(*coefficient, *width, *head);
     if (!ui::allFinite(discharge))

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "platform/form.h"
+#include "platform/input_ranges.h"
 
 namespace rainwater {
 
@@ -50,7 +51,8 @@ class Form20 : public ui::Form {
             "Q：溢流口排水量（L/s） m：径流系数     b：溢流口宽度(m)       H：溢流口高度(m)");
     }
     // The box as a number above 0; otherwise the box is refused with the message naming it.
-    std::optional<double> required(ui::TextBox& box, const QString& prompt);
+    std::optional<double> required(ui::TextBox& box, ui::Quantity kind, const QString& field,
+                                   const QString& prompt);
 };
 
 }  // namespace rainwater

@@ -52,7 +52,8 @@ bool markCapacity(ResultTable& table, int row, double shownFlow, double shownCap
     return over;
 }
 
-// A segment cell as a number: empty and non-numeric or negative texts stop the design at that cell.
+// A segment cell as a number: empty, non-numeric or negative texts, and values outside the range of the
+// cell's kind, stop the design at that cell.
 std::optional<double> segmentValue(const std::string& text, int row, Column c, Stop& stop) {
     if (text.empty()) {
         stop = {StopReason::emptyCell, row, c};
@@ -61,6 +62,10 @@ std::optional<double> segmentValue(const std::string& text, int row, Column c, S
     const auto v = readNumber(text);
     if (!v || *v < 0) {
         stop = {StopReason::notANumber, row, c};
+        return std::nullopt;
+    }
+    if (!ui::withinRange(*v, segmentKind(c))) {
+        stop = {StopReason::beyondRange, row, c};
         return std::nullopt;
     }
     return v;
@@ -104,6 +109,17 @@ std::optional<double> duration(const DesignParameters& p, double concentration) 
 }
 
 }  // namespace
+
+ui::Quantity segmentKind(Column c) {
+    switch (c) {
+        case colLength:
+            return ui::Quantity::length;
+        case colOwnArea:
+            return ui::Quantity::area;
+        default:
+            return ui::Quantity::fraction;
+    }
+}
 
 int segmentCount(std::span<const SegmentRow> grid) {
     int n = 0;

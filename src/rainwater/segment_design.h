@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input_ranges.h"
 #include "rainwater/result_table.h"
 #include "rainwater/sewer_hydraulics.h"
 
@@ -41,6 +42,7 @@ enum class StopReason {
     none,
     emptyCell,      // a segment's length, area or runoff coefficient is empty
     notANumber,     // … or is no number, or a negative one
+    beyondRange,    // … or lies outside the range of its kind (a length of 1e300 m)
     zeroArea,       // accumulated area 0: no mean runoff coefficient
     noIntensity,    // the intensity function gave nothing
     noPipe,         // not even the largest size at 19.9 ‰ carries the flow
@@ -54,6 +56,9 @@ struct Stop {
     Column column = colSegment;  // the cell concerned (emptyCell, notANumber)
     explicit operator bool() const { return reason != StopReason::none; }
 };
+
+// The kind of value a segment cell holds (length, area or runoff coefficient), and so its range.
+ui::Quantity segmentKind(Column c);
 
 // The segments a run takes: rows from the first on, up to the first one without an area.
 int segmentCount(std::span<const SegmentRow> grid);

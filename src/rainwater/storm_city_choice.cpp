@@ -28,4 +28,10 @@ void cityPicked(StormCityChoice choice) {
     choice.denominator.setCaption(service.Text2.text());
 }
 
+void chooseShownCity(StormCityChoice choice) {
+    stormdb::Form29& service = forms::get<stormdb::Form29>();
+    service.Combo1.setListIndex(choice.provinces.listIndex());
+    service.Combo2.setListIndex(choice.cities.listIndex());
+}
+
 }  // namespace rainwater

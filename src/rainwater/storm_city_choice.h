@@ -20,5 +20,8 @@ void loadProvinces(StormCityChoice choice);
 void provincePicked(StormCityChoice choice);
 // A city picked: the service changes city; its formula texts are copied into the three labels.
 void cityPicked(StormCityChoice choice);
+// Makes the service current on the province and city shown, so that a request computes for the city on
+// screen whichever window chose another one meanwhile.
+void chooseShownCity(StormCityChoice choice);
 
 }  // namespace rainwater

@@ -5,6 +5,7 @@
 
 #include "app/shell.h"
 #include "platform/dialogs.h"
+#include "platform/input_check.h"
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "supply/fixture_sums.h"
@@ -174,13 +175,22 @@ bool Form17::requireNumber(ui::TextBox& box, const QString& what) {
     return false;
 }
 
+bool Form17::requireInRange(ui::TextBox& box, const QString& what, ui::Quantity kind) {
+    if (!requireNumber(box, what)) return false;
+    if (ui::withinRange(*numberOf(box), kind)) return true;
+    ui::refuseInput(box, ui::rangePrompt(what, kind), kCheckTitle);
+    return false;
+}
+
 bool Form17::requireRowNumbers(bool checkMultiplier) {
-    if (checkMultiplier && !requireNumber(Text8, QStringLiteral("相同管段数"))) return false;
+    if (checkMultiplier && !requireInRange(Text8, QStringLiteral("相同管段数"), ui::Quantity::count))
+        return false;
     for (int i = 0; i < kRows; ++i) {
         const QString row = QStringLiteral("第%1行的").arg(i + 1);
-        if (!requireNumber(Text3[i], row + QStringLiteral("当量"))) return false;
-        if (!requireNumber(Text5[i], row + QStringLiteral("数量"))) return false;
-        if (!requireNumber(Text6[i], row + QStringLiteral("同时使用系数"))) return false;
+        if (!requireInRange(Text3[i], row + QStringLiteral("当量"), ui::Quantity::equivalent)) return false;
+        if (!requireInRange(Text5[i], row + QStringLiteral("数量"), ui::Quantity::fixtures)) return false;
+        if (!requireInRange(Text6[i], row + QStringLiteral("同时使用系数"), ui::Quantity::fraction))
+            return false;
     }
     return true;
 }

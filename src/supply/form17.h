@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/form.h"
+#include "platform/input_ranges.h"
 
 namespace supply {
 
@@ -105,6 +106,8 @@ class Form17 : public ui::Form {
     std::optional<double> callerMode() const;
     // Refuses a box that must hold a number: message, focus; false when refused.
     bool requireNumber(ui::TextBox& box, const QString& what);
+    // A number within the range of its kind; refused with the range named otherwise.
+    bool requireInRange(ui::TextBox& box, const QString& what, ui::Quantity kind);
     bool requireRowNumbers(bool checkMultiplier);
     // The message for numbers too large to calculate with, focus to the box; always false.
     bool refuseTooLarge(ui::TextBox& box);

@@ -306,9 +306,12 @@ void form18::Command1_Click() {
     Text5.setText(velocity);
     Text11.setText(headLoss);
     ui::setForeColor(&Text5, valueOf(Text5.text()) > kVelocityLimit ? kOutOfRange : kNormal);
+    calculated_.record();
 }
 
 void form18::Command3_Click() {
+    // Before any calculation the report quotes the inputs beside empty results.
+    if (calculated_.calculated() && !calculated_.readyToReport()) return;
     const QString sentence =
         Label4.caption() + QStringLiteral("为：") + Combo1.text() + QStringLiteral("，") + Label20.caption() +
         QStringLiteral("=") + Combo8.text() + QStringLiteral("，") + Label6.caption() + Text1.text() +

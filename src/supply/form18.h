@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/calculated_inputs.h"
 #include "platform/form.h"
 
 namespace supply {
@@ -98,6 +99,10 @@ class form18 : public ui::Form {
     bool refuse(QWidget& control, const QString& prompt);
     // The flush-valve count of the result kind the fixture table returned (0 when none).
     std::optional<double> flushValveCount();
+    // What the report quotes: the inputs, and the results as the last calculation left them.
+    ui::CalculatedInputs calculated_{&Combo1, &Combo8, &Text1,  &Text2,  &Text7,   &Combo3,
+                                     &Combo2, &Combo6, &Text9,  &Combo5, &Option1, &Option2,
+                                     &Text3,  &Text5,  &Text12, &Text10, &Text11};
 };
 
 }  // namespace supply

@@ -88,11 +88,14 @@ void form21::Command1_Click() {
     Text4.setText(num::formatPicture(num::parseNumber(Text4.text()).value_or(0), "0.00"));
     Text5.setText(num::formatPicture(num::parseNumber(Text5.text()).value_or(0), "0.000"));
     Text6.setText(num::formatPicture(num::parseNumber(Text6.text()).value_or(0), "0.00"));
+    calculated_.record();
 }
 
 void form21::Command2_Click() {
     const auto h = requireNumber(Text1, QStringLiteral("水压"));
     if (!h) return;
+    // Before any calculation the report quotes the inputs beside the design texts of the results.
+    if (calculated_.calculated() && !calculated_.readyToReport(kCheckTitle)) return;
     app::showInTextViewer(QStringLiteral("水压H=") + num::formatPicture(*h / kMetresOfWaterPerMPa, "0.000") +
                           QStringLiteral("MPa,进水管管径") + Combo2.text() + QStringLiteral(",进水管长度L=") +
                           Text3.text() + QStringLiteral("m,流速V=") + Text4.text() +

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/calculated_inputs.h"
 #include "platform/form.h"
 
 namespace supply {
@@ -60,6 +61,8 @@ class form21 : public ui::Form {
     // Reads a box that must hold a number the key filter could have let in (no sign); refuses it
     // with a message and puts the focus on it when it does not.
     std::optional<double> requireNumber(ui::TextBox& box, const QString& what);
+    // What the report quotes: the inputs, and the results as the last calculation left them.
+    ui::CalculatedInputs calculated_{&Combo2, &Text1, &Text3, &Text2, &Combo3, &Text4, &Text5, &Text6};
 };
 
 }  // namespace supply

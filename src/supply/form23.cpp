@@ -159,6 +159,7 @@ void form23::Command1_Click() {
     for (ui::TextBox* box : {&Text9, &Text16, &Text3}) {
         box->setText(num::formatPicture(num::parseNumber(box->text()).value_or(0), kResultPicture));
     }
+    calculated_.record();
 }
 
 void form23::Command2_Click() {
@@ -166,6 +167,8 @@ void form23::Command2_Click() {
 }
 
 void form23::Command3_Click() {
+    // Before any calculation the report quotes the inputs beside empty results.
+    if (calculated_.calculated() && !calculated_.readyToReport()) return;
     app::showInTextViewer(
         Label4.caption() + QStringLiteral(":") + Combo1.text() + QStringLiteral(",") +
         QStringLiteral("热水定额:") + Text13.text() + QStringLiteral(",用水单位数:") + Text1.text() +

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/calculated_inputs.h"
 #include "platform/form.h"
 
 namespace supply {
@@ -84,6 +85,9 @@ class form23 : public ui::Form {
     // Reads a box that must hold a number; refuses it (message, focus) when it does not.
     std::optional<double> requireNumber(QWidget& box, const QString& text, const QString& what);
     void refuse(QWidget& box, const QString& prompt);
+    // What the report quotes: the inputs, and the results as the last calculation left them.
+    ui::CalculatedInputs calculated_{&Combo1, &Text13, &Text1,  &Text7, &Combo6, &Text2, &Text8,
+                                     &Text14, &Text15, &Combo2, &Text9, &Text16, &Text3};
 };
 
 // The text of the reference message (menu 取值参照表).

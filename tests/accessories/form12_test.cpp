@@ -4,6 +4,7 @@
 #include "accessories/form12.h"
 
 #include <QApplication>
+#include <QTest>
 #include <functional>
 
 #include "accessories/septic_tables.h"
@@ -148,6 +149,33 @@ TEST_F(Form12Test, VolumeBeyondTheLargestTankShowsNoModel) {
     EXPECT_EQ(f.Text9.text(), "Z13-100S");
 }
 
+TEST_F(Form12Test, VolumeJustBeyondTheLargestTankReadsAsBeyondIt) {
+    // The volume refused reads as beyond the limit, however little it exceeds it; the refusal writes none
+    // of the scratch fields.
+    form12& f = open();
+    pick(f.Combo1, kOffice);
+    pick(f.Combo4, "360");
+    retype(f.Text1, "100");
+    click(f.Command1);
+    const QStringList scratch = {f.Text3.text(), f.Text4.text(),  f.Text6.text(), f.Text10.text(),
+                                 f.Text5.text(), f.Text15.text(), f.Text11.text()};
+    ASSERT_EQ(f.Text9.text(), "Z2-4S");
+    retype(f.Text1, "1000");
+    retypeList(f.Combo5, "1");
+    retypeList(f.Combo3, "76.001");
+    pick(f.Combo6, "24");
+    retypeList(f.Combo4, "125");
+    pick(f.Combo2, QStringLiteral("污、废分流制"));
+    pick(f.Combo11, QStringLiteral("钢混化粪池"));
+    click(f.Command1);
+    EXPECT_EQ(
+        prompts(),
+        QStringList({QStringLiteral("计算有效容积为100.001m³，超出标准化粪池的最大容积100m³，无法选型！")}));
+    EXPECT_EQ(QStringList({f.Text3.text(), f.Text4.text(), f.Text6.text(), f.Text10.text(), f.Text5.text(),
+                           f.Text15.text(), f.Text11.text()}),
+              scratch);
+}
+
 TEST_F(Form12Test, ManualSizeListGivesTheUsersOfAStandardTank) {
     form12& f = open();
     pick(f.Combo4, "360");
@@ -184,6 +212,48 @@ TEST_F(Form12Test, ManualSizeListGivesTheUsersOfAStandardTank) {
     click(f.Command1);
     EXPECT_TRUE(f.Command3.isEnabled());
     EXPECT_EQ(f.Combo10.text(), kManualPrompt);
+}
+
+// Only picks reset the manual size: tabbing through the lists, or typing an item's text and leaving the
+// list or pressing Enter, keeps it; a size typed into the manual list is no manual selection.
+TEST_F(Form12Test, LeavingAListIsNoPick) {
+    form12& f = open();
+    pick(f.Combo10, "3-6");
+    const QString users = f.Text7.text();
+    testing_support::focus(f.Combo1);
+    for (int i = 0; i < 10; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.Combo10.text(), "3-6") << "Tab through every list";
+    retypeList(f.Combo3, "100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.Combo10.text(), "3-6") << "a typed quota, then Tab";
+    retypeList(f.Combo6, "24");
+    pressEnter(f);
+    EXPECT_EQ(f.Combo10.text(), kManualPrompt) << "Enter calculates, which resets the list";
+    EXPECT_EQ(f.Combo3.text(), "100");
+
+    const QStringList before = results(f);
+    retypeList(f.Combo10, "13-100");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(results(f), before) << "a typed size selects nothing";
+    EXPECT_TRUE(f.Command3.isEnabled());
+    EXPECT_NE(users, QString());
+}
+
+// A refused manual pick leaves the size picked before beside its own users figure.
+TEST_F(Form12Test, RefusedManualPickKeepsTheSizeBefore) {
+    form12& f = open();
+    pick(f.Combo10, "3-6");
+    const QString users = f.Text7.text();
+    retypeList(f.Combo5, "abc");
+    pick(f.Combo10, "5-12");
+    EXPECT_EQ(prompts(), QStringList({QStringLiteral("请输入正确的使用系数α！")}));
+    EXPECT_EQ(f.Combo10.text(), "3-6");
+    EXPECT_EQ(f.Text7.text(), users);
+    // Corrected, a pick of the same or another size selects as usual.
+    retypeList(f.Combo5, "0.40");
+    pick(f.Combo10, "5-12");
+    EXPECT_EQ(f.Combo10.text(), "5-12");
+    EXPECT_NE(f.Text7.text(), users);
 }
 
 TEST_F(Form12Test, PickingABuildingTypePresetsAlphaAndQuotas) {
@@ -236,6 +306,51 @@ TEST_F(Form12Test, ViewReportPutsTheSentenceIntoTheViewer) {
             "满足最大使用人数为69人，化粪池底板尺寸L×B：4800×1350(mm×mm)。"));
 }
 
+// The results take no typing, and after any changed input the report asks for a new calculation instead
+// of quoting the new input beside the old tank.
+TEST_F(Form12Test, ReportOfChangedInputsAsksForANewCalculation) {
+    {
+        form12& f = open();
+        for (ui::TextBox* result : {&f.Text9, &f.Text7, &f.Text14}) EXPECT_TRUE(result->locked());
+        f.Command2.press();
+    }
+    const std::pair<const char*, std::function<void(form12&)>> changes[] = {
+        {"users", [](form12& f) { retype(f.Text1, "100"); }},
+        {"alpha", [](form12& f) { retypeList(f.Combo5, "0.7"); }},
+        {"quota", [](form12& f) { retypeList(f.Combo3, "100"); }},
+        {"retention", [](form12& f) { pick(f.Combo6, "24"); }},
+        {"cleaning", [](form12& f) { retypeList(f.Combo4, "90"); }},
+        {"drainage type", [](form12& f) { pick(f.Combo2, 1); }},
+        {"building type", [](form12& f) { pick(f.Combo1, 2); }},
+        {"ground water", [](form12& f) { pick(f.Combo7, QStringLiteral("无地下水")); }},
+        {"tank type", [](form12& f) { pick(f.Combo11, 1); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        form12& f = open();
+        change(f);
+        click(f.Command3);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"})) << "before calculating";
+        EXPECT_FALSE(forms::find<app::Form9>());
+        dlg().messages.clear();
+        click(f.Command1);
+        click(f.Command3);
+        EXPECT_TRUE(dlg().messages.empty());
+        EXPECT_TRUE(viewerText().startsWith(QStringLiteral("化粪池型号：") + f.Text9.text()));
+        forms::get<app::Form9>().unload();
+        // A calculation refused halfway leaves the results of the inputs before.
+        retypeList(f.Combo5, "abc");
+        click(f.Command1);
+        EXPECT_EQ(dlg().messages.size(), 1u);
+        dlg().messages.clear();
+        click(f.Command3);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"})) << "after a refused calculation";
+        dlg().messages.clear();
+        f.Command2.press();
+        forms::destroyAll();
+    }
+}
+
 TEST_F(Form12Test, EmptyDesignUsersAreAskedFor) {
     form12& f = open();
     pick(f.Combo10, "1-2");
@@ -281,13 +396,11 @@ TEST_F(Form12Test, RefusesInputItCannotCalculateWith) {
         {"negative quota", list(&form12::Combo3, "-50"), QStringLiteral("请输入正确的污水定额！")},
         {"retention letters", list(&form12::Combo6, "x"), QStringLiteral("请输入正确的污水停留时间！")},
         {"cleaning period 0", list(&form12::Combo4, "0"), QStringLiteral("请输入正确的清掏周期！")},
-        {"overflow",
-         [](form12& f) -> QWidget& {
-             retypeList(f.Combo3, "1e300");
-             retypeList(f.Combo6, "1e300");
-             return f.Text1;
-         },
-         QStringLiteral("输入数值超出计算范围，请检查设计参数！")},
+        {"quota beyond its range", list(&form12::Combo3, "1e300"),
+         QStringLiteral("污水定额应大于0且不超过10000L！")},
+        {"alpha above 1", list(&form12::Combo5, "1.5"), QStringLiteral("使用系数α应大于0且不超过1！")},
+        {"users beyond their range", users("2000000"),
+         QStringLiteral("设计使用人数应大于0且不超过1000000！")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -312,13 +425,15 @@ TEST_F(Form12Test, RefusesInputItCannotCalculateWith) {
         EXPECT_EQ(f.Text3.text(), water) << "nothing is worked out from refused input";
         EXPECT_EQ(f.Combo10.text(), kManualPrompt);
 
-        // The manual size list refuses the design data the same way.
+        // The manual size list refuses the design data the same way, and goes back to what it showed
+        // beside the users figure: the placeholder, or the size picked before.
         dlg().messages.clear();
         if (&box != &f.Text1) {
             pick(f.Combo10, "1-2");
             ASSERT_EQ(dlg().messages.size(), 1u);
             EXPECT_EQ(dlg().messages[0].prompt, c.prompt);
             EXPECT_EQ(f.Text7.text(), "69");
+            EXPECT_EQ(f.Combo10.text(), kManualPrompt);
             EXPECT_TRUE(f.Command3.isEnabled());
         }
         f.Command2.press();

@@ -238,7 +238,9 @@ TEST_F(Form26Test, RefusesWhatIsNoElevationSlopeOrLength) {
         {"negative slope", &Form26::Text3, "-2", QStringLiteral("请输入正确的管道坡度！")},
         {"two points", &Form26::Text2, "1.2.3", QStringLiteral("请输入正确的管道长度！")},
         {"negative length", &Form26::Text2, "-5", QStringLiteral("请输入正确的管道长度！")},
-        {"overflow", &Form26::Text2, "1e307", QStringLiteral("输入数值过大，无法计算！"), "1e10"},
+        {"length beyond its range", &Form26::Text2, "1e307", QStringLiteral("管道长度应在0～10000m之间！")},
+        {"start beyond its range", &Form26::Text1, "-1e5",
+         QStringLiteral("起点标高应在-10000～10000m之间！")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,6 +273,28 @@ TEST_F(Form26Test, RefusesWhatIsNoElevationSlopeOrLength) {
     EXPECT_EQ(prompts(), QStringList{QStringLiteral("请输入正确的终点标高！")});
     EXPECT_EQ(QApplication::focusWidget(), &f.Text4);
     EXPECT_EQ(history(f), QStringList({"10", "9.9", ""}));
+}
+
+// A start typed after the start was reopened, then left disabled when the end took over, is still
+// what the next step reads: its refusal opens it again, with the focus in it and its text selected.
+TEST_F(Form26Test, RefusedStartThatTheEndTookOverIsOpenedAgain) {
+    Form26& f = open();
+    retype(f.Text1, "10");
+    step(f, "50");
+    click(f.Command4);
+    f.Text1.setText("abc");  // pasted past the key filter
+    click(f.Command5);
+    ASSERT_FALSE(f.Text1.isEnabled());
+    click(f.Command1);
+    EXPECT_EQ(prompts(), QStringList{QStringLiteral("请输入正确的起点标高！")});
+    processEvents();
+    EXPECT_TRUE(f.Text1.isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), &f.Text1);
+    EXPECT_EQ(f.Text1.selectedText(), "abc");
+    // Corrected, the step goes through from it.
+    retype(f.Text1, "20");
+    step(f, "50");
+    EXPECT_EQ(f.Text4.text(), "19.9");
 }
 
 TEST_F(Form26Test, CloseBoxReturnsToTheMainWindowAndStartsAfresh) {

@@ -157,6 +157,25 @@ TEST_F(Form8Test, TypedSizeTextChangesNoBox) {
     EXPECT_TRUE(dlg().messages.empty());
 }
 
+// A typed size is no pick, also when it is an item and the list is then left or Enter is pressed.
+TEST_F(Form8Test, LeavingOrEnterAfterATypedSizeLooksNothingUp) {
+    Form8& f = open();
+    testing_support::retypeList(f.Combo1, "110X50");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.Combo1.text(), "110X50");
+    EXPECT_EQ(lBoxes(f), QStringList(12, "0")) << "Tab";
+    testing_support::retypeList(f.Combo2, "160X160");
+    pressEnter(f);
+    EXPECT_EQ(lBoxes(f), QStringList(12, "0")) << "Enter";
+    testing_support::focus(f.Command3);
+    EXPECT_EQ(lBoxes(f), QStringList(12, "0")) << "a click elsewhere";
+    // The arrow key on the closed list is a pick.
+    testing_support::focus(f.Combo1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    EXPECT_EQ(f.Combo1.text(), "110X75");
+    EXPECT_NE(f.Text1.text(), "0");
+}
+
 TEST_F(Form8Test, MaterialSwitchResetsSizesButKeepsTheStack) {
     Form8& f = open();
     build(f, {{1, "110X110"}, {6, "110X75"}});

@@ -1,6 +1,8 @@
 // The steel fittings catalogue as a user drives it.
 #include "catalogues/form6.h"
 
+#include <QApplication>
+
 #include "catalogue_window_test.h"
 
 namespace catalogues {
@@ -179,18 +181,32 @@ TEST_F(SteelFittings, ATypedSizeRunsNoLookUpAndShowsNoOtherSizesValues) {
     EXPECT_EQ(f.Combo3.text(), "DN100X50");
     EXPECT_EQ(reducer(f, 1), QStringList({"360", "4", "108", "57"}));
 
-    // Enter confirms a typed size that is an item of the list, as a pick of it does.
+    // A typed size that is an item of the list is still no pick: neither Enter nor leaving the list
+    // looks it up.
     typeIntoList(f.Combo1, "DN125");
     pressEnter(f.Combo1);
-    EXPECT_EQ(elbow(f), QStringList({"230", "4", "133"}));
-    typeIntoList(f.Combo1, "dn125");
-    pressEnter(f.Combo1);
     EXPECT_EQ(elbow(f), kEmpty3);
+    focus(f.Combo1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(elbow(f), kEmpty3);
+    pick(f.Combo1, "DN125");
+    EXPECT_EQ(elbow(f), QStringList({"230", "4", "133"}));
 
     pick(f.Combo4, "DN200X150");
     typeIntoList(f.Combo4, "dn200x150");
     EXPECT_EQ(reducer(f, 2), kEmpty4);
     EXPECT_EQ(tee(f), QStringList({"300", "150", "4", "4", "89", "89"}));
+}
+
+// Tabbing through the lists shows each one's first size but picks none: every frame stays empty.
+TEST_F(SteelFittings, TabbingThroughTheListsLooksNothingUp) {
+    Form6& f = open();
+    focus(f.Combo1);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(elbow(f), kEmpty3);
+    EXPECT_EQ(tee(f), QStringList(6, QString()));
+    EXPECT_EQ(reducer(f, 1), kEmpty4);
+    EXPECT_EQ(reducer(f, 2), kEmpty4);
 }
 
 TEST_F(SteelFittings, TextTypedIntoAValueBoxStaysUntilTheNextPickInItsFrame) {

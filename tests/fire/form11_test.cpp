@@ -1,6 +1,8 @@
 // The fire hydrant calculator as a user drives it.
 #include "fire/form11.h"
 
+#include <functional>
+
 #include "extinguishing_window_test.h"
 
 namespace fire {
@@ -135,12 +137,18 @@ TEST_F(HydrantWindow, KeyFilterLetsOnlyDigitsAndPointsThrough) {
     EXPECT_EQ(f.Text5.text(), "30");
 }
 
+// A column at or beyond the limit the message names is refused: the message's "less than" holds.
 TEST_F(HydrantWindow, ColumnBeyondTheNozzleIsRefusedWithItsLimit) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"9", "25.5", "充实水柱超出喷嘴直径9mm的水枪所能达到的范围，应小于25.4m！"},
+        {"9", "25.44", "充实水柱超出喷嘴直径9mm的水枪所能达到的范围，应小于25.4m！"},
+        {"9", "25.4", "充实水柱超出喷嘴直径9mm的水枪所能达到的范围，应小于25.4m！"},
+        {"13", "31.2", "充实水柱超出喷嘴直径13mm的水枪所能达到的范围，应小于31.2m！"},
+        {"19", "37.4", "充实水柱超出喷嘴直径19mm的水枪所能达到的范围，应小于37.4m！"},
         {"19", "37.5", "充实水柱超出喷嘴直径19mm的水枪所能达到的范围，应小于37.4m！"},
         {"22", "45", "充实水柱超出喷嘴直径22mm的水枪所能达到的范围，应小于40.0m！"},
-        {"25", "99999", "充实水柱超出喷嘴直径25mm的水枪所能达到的范围，应小于42.5m！"},
+        {"25", "50", "充实水柱超出喷嘴直径25mm的水枪所能达到的范围，应小于42.5m！"},
+        {"25", "99999", "充实水柱应在0～1000m之间！"},
     };
     for (const auto& [nozzle, column, prompt] : cases) {
         SCOPED_TRACE(nozzle);
@@ -162,7 +170,7 @@ TEST_F(HydrantWindow, ColumnBeyondTheNozzleIsRefusedWithItsLimit) {
     // Just inside the limit the nozzle still works.
     dlg().messages.clear();
     Form11& f = open();
-    retype(f.Text4, "37.4");
+    retype(f.Text4, "37.39");
     click(f.Command1);
     EXPECT_TRUE(dlg().messages.empty());
     EXPECT_FALSE(f.Text2.text().isEmpty());
@@ -177,7 +185,7 @@ TEST_F(HydrantWindow, RefusesInputsItCannotCalculateWith) {
         {&Form11::Text5, "", "请输入水带长度！"},
         {&Form11::Text5, "abc", "请输入水带长度！"},
         {&Form11::Text5, "1e999", "请输入水带长度！"},
-        {&Form11::Text5, "1.7e308", "水带长度数值超出计算范围，无法计算！"},
+        {&Form11::Text5, "1.7e308", "水带长度应在0～10000m之间！"},
     };
     for (const auto& [box, text, prompt] : cases) {
         SCOPED_TRACE(text);
@@ -217,6 +225,33 @@ TEST_F(HydrantWindow, ReportSendsTheSentenceOnlyAfterACalculation) {
     pick(f.Combo1, "16");
     click(f.Command2);
     EXPECT_EQ(prompts(), QStringList({"还没有计算结果，请先点击“计算”。"}));
+}
+
+// After the calculation any changed input makes the results stale: the report asks for a new
+// calculation instead of quoting the new input beside the old flow and pressure.
+TEST_F(HydrantWindow, ReportOfChangedInputsAsksForANewCalculation) {
+    const std::pair<const char*, std::function<void(Form11&)>> changes[] = {
+        {"Hm", [](Form11& f) { retype(f.Text4, "15"); }},
+        {"hose material", [](Form11& f) { pick(f.Combo3, "麻织水带"); }},
+        {"hose diameter", [](Form11& f) { pick(f.Combo2, "50"); }},
+        {"hose length", [](Form11& f) { retype(f.Text5, "20"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Form11& f = open();
+        click(f.Command1);
+        change(f);
+        click(f.Command2);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"}));
+        EXPECT_FALSE(viewerOpen());
+        // Back to what was calculated, or calculated anew: the report is sent.
+        click(f.Command1);
+        click(f.Command2);
+        EXPECT_TRUE(viewerText().contains(QStringLiteral("Qxh=") + f.Text2.text()));
+        dlg().messages.clear();
+        f.Command3.press();
+        forms::destroyAll();
+    }
 }
 
 TEST_F(HydrantWindow, MenusBackButtonAndCloseBox) {

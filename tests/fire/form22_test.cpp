@@ -123,9 +123,9 @@ TEST_F(SprinklerWindow, RefusesInputsItCannotCalculateWith) {
     const Case cases[] = {
         {false, "0.05", &Form22::Text2, "", "请输入工作压力！"},
         {false, "0.05", &Form22::Text2, "-0.1", "请输入工作压力！"},
-        {false, "0.05", &Form22::Text2, "1e308", "工作压力数值超出计算范围，无法计算！"},
+        {false, "0.05", &Form22::Text2, "1e308", "工作压力应在0～10MPa之间！"},
         {false, "0.05", &Form22::Text4, "八十", "请输入流量系数K！"},
-        {false, "10", &Form22::Text4, "1e308", "流量系数K数值超出计算范围，无法计算！"},
+        {false, "10", &Form22::Text4, "1e308", "流量系数K应在0～1000之间！"},
         {false, "0.05", &Form22::Text1, "0", "请输入喷水强度！"},
         {false, "0.05", &Form22::Text1, "1e-320", "喷水强度数值超出计算范围，无法计算！"},
         {true, "0.05", &Form22::Text1, "0", "请输入喷水强度！"},
@@ -133,7 +133,7 @@ TEST_F(SprinklerWindow, RefusesInputsItCannotCalculateWith) {
         {true, "0.05", &Form22::Text3, "abc", "请先计算或输入喷头流量！"},
         {true, "0.05", &Form22::Text6, "", "请输入走道宽度！"},
         {true, "0.05", &Form22::Text6, "4.25", "走道宽度超出喷头的保护范围，应不大于4.24m！"},
-        {true, "0.05", &Form22::Text6, "1e300", "走道宽度超出喷头的保护范围，应不大于4.24m！"},
+        {true, "0.05", &Form22::Text6, "1e300", "走道宽度应在0～10000m之间！"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -1,6 +1,8 @@
 // The gas suppression calculator as a user drives it.
 #include "fire/form24.h"
 
+#include <functional>
+
 #include "extinguishing_window_test.h"
 
 namespace fire {
@@ -88,12 +90,12 @@ TEST_F(GasWindow, RefusesInputsItCannotCalculateWith) {
         {&form24::Text2, "-5", "请输入灭火浓度！"},
         {&form24::Text1, "abc", "请输入防护区容积！"},
         {&form24::Text1, "-1", "请输入防护区容积！"},
-        {&form24::Text1, "1.7e308", "防护区容积数值超出计算范围，无法计算！"},
+        {&form24::Text1, "1.7e308", "防护区容积应在0～1000000m³之间！"},
         {&form24::Text6, "", "请输入环境温度！"},
-        {&form24::Text6, "-247.4", "环境温度过低，无法计算！"},
-        {&form24::Text6, "-300", "环境温度过低，无法计算！"},
+        {&form24::Text6, "-247.4", "环境温度应在-100～200℃之间！"},
+        {&form24::Text6, "-300", "环境温度应在-100～200℃之间！"},
         {&form24::Text7, "1.2.3", "请输入管网余量！"},
-        {&form24::Text7, "1e308", "管网余量数值超出计算范围，无法计算！"},
+        {&form24::Text7, "1e308", "管网余量应在0～100%之间！"},
     };
     for (const auto& [box, text, prompt] : cases) {
         SCOPED_TRACE(text);
@@ -131,6 +133,36 @@ TEST_F(GasWindow, ReportSendsTheSentenceOnlyAfterACalculation) {
                   f.Text4.text() + "kg，总用量：" + f.Text5.text() + "kg。");
     EXPECT_EQ(f.Text4.text(), "228.1857");
     EXPECT_TRUE(f.isVisible());
+}
+
+// After the calculation any changed input makes the results stale: the report asks for a new
+// calculation. The quantities themselves take no typing.
+TEST_F(GasWindow, ReportOfChangedInputsAsksForANewCalculation) {
+    const std::pair<const char*, std::function<void(form24&)>> changes[] = {
+        {"zone type", [](form24& f) { pick(f.Combo1, 2); }},
+        {"concentration", [](form24& f) { retype(f.Text2, "9"); }},
+        {"volume", [](form24& f) { retype(f.Text1, "300"); }},
+        {"temperature", [](form24& f) { retype(f.Text6, "20"); }},
+        {"margin", [](form24& f) { retype(f.Text7, "5"); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        form24& f = open();
+        retype(f.Text1, "200");
+        click(f.Command1);
+        EXPECT_TRUE(f.Text4.locked());
+        EXPECT_TRUE(f.Text5.locked());
+        change(f);
+        click(f.Command3);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"}));
+        EXPECT_FALSE(viewerOpen());
+        click(f.Command1);
+        click(f.Command3);
+        EXPECT_TRUE(viewerText().endsWith(QStringLiteral("总用量：") + f.Text5.text() + "kg。"));
+        dlg().messages.clear();
+        f.Command2.press();
+        forms::destroyAll();
+    }
 }
 
 TEST_F(GasWindow, BackButtonAndCloseBoxReturnToTheMainWindow) {

@@ -270,9 +270,10 @@ TEST_F(Form25Test, RefusesWhatItCannotCalculateWith) {
              return f.Text1;
          },
          "请输入冲洗水量"},
-        {"overflowing occupants", box(&form25::Text2, "1e308"), "设计人数超出计算范围，无法计算！"},
-        {"overflowing storage days", list(&form25::Combo3, "1e308"),
-         "饮用水贮水时间超出计算范围，无法计算！"},
+        {"occupants beyond their range", box(&form25::Text2, "1e308"), "设计人数应在0～1000000之间！"},
+        {"storage days beyond their range", list(&form25::Combo3, "1e308"),
+         "饮用水贮水时间应在0～3650d之间！"},
+        {"a share above 100 %", list(&form25::Combo8, "150"), "洗消比例应在0～100%之间！"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

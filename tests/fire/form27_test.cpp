@@ -147,16 +147,15 @@ TEST_F(Form27Test, RefusesWhatItCannotCalculateWith) {
          &Form27::Text3},
         {"letters for the flow", false, &Form27::Text1, "abc", "请输入流量", &Form27::Text1},
         {"empty flow", true, &Form27::Text1, "", "请输入流量", &Form27::Text1},
-        {"a flow too large to compute", false, &Form27::Text1, "1e300", "流量超出计算范围，无法计算！",
+        {"a flow beyond its range", false, &Form27::Text1, "1e300", "流量应在0～100000L/s之间！",
          &Form27::Text1},
         {"head 0", true, &Form27::Text2, "0", "请输入减压值", &Form27::Text2},
         {"head 1.2.3", true, &Form27::Text2, "1.2.3", "请输入减压值", &Form27::Text2},
-        {"a head too large to compute", true, &Form27::Text2, "1e308", "减压值超出计算范围，无法计算！",
+        {"a head beyond its range", true, &Form27::Text2, "1e308", "减压值应大于0且不超过1000m！",
          &Form27::Text2},
         {"no flow in head mode", true, &Form27::Text1, "0", "流量为0，无法按减压值求孔板孔径",
          &Form27::Text1},
-        {"a head no plate of 1 mm reaches", true, &Form27::Text2, "1e7",
-         "减压值过大，孔径1mm的孔板也达不到此减压值", &Form27::Text2},
+        {"a head of 10000 m", true, &Form27::Text2, "1e4", "减压值应大于0且不超过1000m！", &Form27::Text2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -89,7 +89,7 @@ TEST_F(Form28Test, RefusesAFlowItCannotCalculateWith) {
         {"abc", "请输入流量"},
         {".", "请输入流量"},
         {"-1", "请输入流量"},
-        {"1e300", "流量超出计算范围，无法计算！"},
+        {"1e300", "流量应在0～100000L/s之间！"},
     };
     for (const auto& [text, prompt] : cases) {
         SCOPED_TRACE(text);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <functional>
 
 #include "extinguishing_window_test.h"
 
@@ -218,8 +219,9 @@ TEST_F(ExtinguisherWindow, RefusesInputsItCannotCalculateWith) {
         {&Form5::Text1, "", "请输入保护面积！"},
         {&Form5::Text1, ".", "请输入保护面积！"},
         {&Form5::Text1, "-100", "请输入保护面积！"},
-        {&Form5::Text1, "1.7e308", "保护面积数值超出计算范围，无法计算！"},
-        {&Form5::Text5, "1e308", "设置点数量数值超出计算范围，无法计算！"},
+        {&Form5::Text1, "1.7e308", "保护面积应在0～10000000m²之间！"},
+        {&Form5::Text5, "1e308", "设置点数量应为1～100000之间的整数！"},
+        {&Form5::Text5, "1.5", "设置点数量应为1～100000之间的整数！"},
     };
     for (const auto& [box, text, prompt] : cases) {
         SCOPED_TRACE(text);
@@ -274,6 +276,38 @@ TEST_F(ExtinguisherWindow, ReportReadsTheBoxesWithTheRatingInItsPicture) {
         "建筑面积为100平方米，危险等级为轻危险级,火灾种类为A类火灾，配置基准为100平米/A，灭火器设置点为1处，"
         "每处灭火级别为.5A，选用4kg磷酸铵盐干粉灭火器2具，实际配置级别为4A，共需配置灭火器2具。");
     EXPECT_EQ(f.Text35.text(), "");
+}
+
+// After the calculation any changed input makes the results stale: the report asks for a new
+// calculation instead of quoting the new area beside the counts for the old one.
+TEST_F(ExtinguisherWindow, ReportOfChangedInputsAsksForANewCalculation) {
+    const std::pair<const char*, std::function<void(Form5&)>> changes[] = {
+        {"area", [](Form5& f) { retype(f.Text1, "3000"); }},
+        {"set points", [](Form5& f) { retype(f.Text5, "2"); }},
+        {"extinguisher", [](Form5& f) { pick(f.Combo1, 4); }},
+        {"fire class", [](Form5& f) { click(f.Option2); }},
+        {"hazard level", [](Form5& f) { click(f.Option5); }},
+        {"under ground", [](Form5& f) { click(f.Option3); }},
+        {"facilities", [](Form5& f) { click(f.Option10); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        Form5& f = open();
+        click(f.Command1);
+        dlg().messages.clear();
+        change(f);
+        click(f.Command2);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"}));
+        EXPECT_FALSE(viewerOpen());
+        dlg().messages.clear();
+        click(f.Command1);
+        dlg().messages.clear();
+        click(f.Command2);
+        EXPECT_TRUE(dlg().messages.empty());
+        EXPECT_TRUE(viewerText().startsWith(QStringLiteral("建筑面积为") + f.Text1.text()));
+        f.Command3.press();
+        forms::destroyAll();
+    }
 }
 
 TEST_F(ExtinguisherWindow, InputBoxesBackButtonAndCloseBox) {

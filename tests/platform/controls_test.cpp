@@ -106,6 +106,76 @@ TEST_F(EventOrder, UserActionsRunTheSameHandlers) {
     EXPECT_EQ(p.log, (QStringList{"Command3_Click", "Option2_Click", "Check1_Click:1", "Combo1_Click:1"}));
 }
 
+// A list runs Click only for a real pick: an item chosen from the open list, an arrow key on the closed
+// list. Typing an item's text and then leaving the list or pressing Enter is typing, not a pick.
+TEST_F(EventOrder, ListClickOnlyForARealPick) {
+    struct Case {
+        const char* what;
+        bool editable;
+        std::function<void(Probe&, ui::ComboBox&)> act;
+        QStringList expected;
+    };
+    const auto tab = [](Probe&, ui::ComboBox&) { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+    const auto typed = [](const char* text, std::function<void(Probe&, ui::ComboBox&)> then) {
+        return [text, then](Probe& p, ui::ComboBox& list) {
+            retypeList(list, QString::fromLatin1(text));
+            then(p, list);
+        };
+    };
+    const auto fromOpenList = [](Probe&, ui::ComboBox& list) {
+        focus(list);
+        list.showPopup();
+        processEvents();
+        QTest::keyClick(list.view(), Qt::Key_Down);
+        QTest::keyClick(list.view(), Qt::Key_Return);
+        processEvents();
+    };
+    const auto arrowDown = [](Probe&, ui::ComboBox& list) {
+        focus(list);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    };
+    const std::vector<Case> cases = {
+        {"typed item, then Tab", true, typed("c", tab), {}},
+        {"typed item, then Enter",
+         true,
+         typed("c", [](Probe& p, ui::ComboBox&) { pressEnter(p); }),
+         {"Command1_Click"}},
+        {"typed item, then a click elsewhere",
+         true,
+         typed("c", [](Probe& p, ui::ComboBox&) { focus(p.Text1); }),
+         {}},
+        {"typed item, then the window hides",
+         true,
+         typed("c", [](Probe& p, ui::ComboBox&) { p.hide(); }),
+         {}},
+        {"typed text that is no item, then Tab", true, typed("zz", tab), {}},
+        {"editable list: from the open list", true, fromOpenList, {"Click:1"}},
+        {"editable list: arrow on the closed list", true, arrowDown, {"Click:1"}},
+        {"pick-only list: Tab through",
+         false,
+         [tab](Probe& p, ui::ComboBox& l) {
+             focus(l);
+             tab(p, l);
+         },
+         {}},
+        {"pick-only list: from the open list", false, fromOpenList, {"Click:1"}},
+        {"pick-only list: arrow on the closed list", false, arrowDown, {"Click:1"}},
+    };
+    for (const Case& c : cases) {
+        forms::destroyAll();
+        processEvents();
+        Probe& p = forms::get<Probe>();
+        ui::ComboBox& list = c.editable ? p.Combo2 : p.Combo1;
+        list.Click = [&p, &list] { p.log << "Click:" + QString::number(list.listIndex()); };
+        list.Change = nullptr;  // typing runs Change; only Click is asked about here
+        list.setListIndex(0);
+        p.log.clear();
+        c.act(p, list);
+        processEvents();
+        EXPECT_EQ(p.log, c.expected) << c.what;
+    }
+}
+
 class InputHabits : public WindowTest {};
 
 TEST_F(InputHabits, NumericFilterPassesDigitsPointAndBackspaceOnly) {

@@ -151,6 +151,59 @@ TEST_F(Form13Test, MenusTipCalculatorAndSelfTest) {
     EXPECT_EQ(startedByCalculatorItem(f.计算器).size(), 1);
 }
 
+// The self-test checks the city this window shows, as its calculation computes with it, whichever city
+// another rainwater window made the storm intensity service current on meanwhile.
+TEST_F(Form13Test, SelfTestChecksTheCityShown) {
+    const stormdb::CityRow* missing = nullptr;
+    for (const stormdb::CityRow& c : stormdb::cities())
+        if (!stormdb::findCityFormula(c.text)) missing = &c;
+    ASSERT_NE(missing, nullptr);
+    const QString missingCity =
+        QString::fromUtf8(missing->text.data(), static_cast<qsizetype>(missing->text.size()));
+
+    form13& f = open();
+    pick(f.Combo6, missing->province);
+    pick(f.Combo3, missingCity);
+    // Another window chooses 天津市 in the service.
+    service().Combo1.setListIndex(0);
+    service().Combo2.setListIndex(0);
+    f.检测->trigger();
+    EXPECT_EQ(prompts(), QStringList({"您所在城市暴雨强度数据暂未完成！抱歉！"}));
+    EXPECT_EQ(service().Combo2.text(), missingCity);
+
+    dlg().messages.clear();
+    pick(f.Combo6, 0);
+    service().Combo1.setListIndex(missing->province);
+    service().Combo2.setText(missingCity);
+    f.检测->trigger();
+    EXPECT_EQ(prompts(), QStringList({"检测成功！"}));
+    EXPECT_EQ(service().Combo2.text(), "天津市");
+}
+
+// "溢流口" beside the mode frame shows the gutter overflow calculator; this window stays shown. Where that
+// calculator is not part of the program the user is told so.
+TEST_F(Form13Test, OverflowButtonShowsTheGutterCalculatorBeside) {
+    if (!forms::hasFactory(QStringLiteral("Form20"))) {  // not yet registered by an earlier test
+        form13& f = open();
+        EXPECT_EQ(f.Command7.caption(), "溢流口");
+        EXPECT_EQ(ui::leftTw(&f.Command7), 3825);
+        EXPECT_EQ(ui::topTw(&f.Command7), 1125);
+        click(f.Command7);
+        EXPECT_EQ(prompts(), QStringList({"该功能尚未完成，暂不可用，敬请期待。"}));
+        EXPECT_TRUE(f.isVisible());
+    }
+    forms::destroyAll();
+    dlg().messages.clear();
+    registerSimplifiedForms();
+    form13& f = open();
+    click(f.Command7);
+    ui::Form* overflow = forms::find(QStringLiteral("Form20"));
+    ASSERT_NE(overflow, nullptr);
+    EXPECT_TRUE(overflow->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(dlg().messages.empty());
+}
+
 TEST_F(Form13Test, BackAndCloseReturnToTheMainWindowAndReloadAfresh) {
     form13& f = open();
     enter(f, {{"50", "1200", "0.65"}});

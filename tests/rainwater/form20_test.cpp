@@ -65,7 +65,7 @@ TEST_F(Form20Test, RefusesWhatItCannotComputeWith) {
         {"m empty", &Form20::Text1, "", "请输入径流系数"},
         {"m zero", &Form20::Text1, "0", "请输入径流系数"},
         {"m letters", &Form20::Text1, "abc", "请输入径流系数"},
-        {"overflowing", &Form20::Text3, "1e300", "输入数值过大，无法计算！"},
+        {"beyond its range", &Form20::Text3, "1e300", "溢流口高度应大于0且不超过10000m！"},
     };
     for (const OverflowRefusal& c : cases) {
         SCOPED_TRACE(c.what);

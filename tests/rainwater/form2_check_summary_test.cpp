@@ -1,6 +1,7 @@
 // The rainwater calculator's pipe check below its visible area, and its summary in the text viewer.
 #include <QApplication>
 #include <QTest>
+#include <functional>
 
 #include "app/shell.h"
 #include "drainage/drainage_tables.h"
@@ -113,15 +114,21 @@ TEST_F(PipeCheckTest, CalculatesFullPipeVelocityAndFlow) {
     EXPECT_EQ(results(f), QStringList({".691", "48.844"}));
 }
 
-// The check computes with the diameter the box shows: a typed listed size counts as picked when the
-// box is left, anything else is refused, never replaced by the diameter picked before.
+// The check computes with the diameter the box shows: a typed listed size is used as it stands (typing
+// is no pick, so the slope shown stays), anything else is refused, never replaced by the diameter picked
+// before.
 TEST_F(PipeCheckTest, UsesTheDiameterItShows) {
     form2& f = openRainwater();
     pick(f.Combo1, "d300");
     typeIn(f.Combo1, "d1000");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(f.Combo2.text(), "3.0") << "leaving the typed size proposes no slope";
     click(f.Command4);
     EXPECT_EQ(f.Text6.text(), "1");
-    EXPECT_EQ(f.Combo2.text(), "2.0");
+    EXPECT_EQ(f.Combo2.text(), "3.0");
+    EXPECT_EQ(results(f), QStringList({"1.672", "1313.185"}));
+    typeIn(f.Combo2, "2.0");
+    click(f.Command4);
     EXPECT_EQ(results(f), QStringList({"1.365", "1072.068"}));
 
     for (const QString& typed :
@@ -264,6 +271,39 @@ TEST_F(SummaryTest, NumbersOfTheResultLine) {
             << viewerText().toStdString();
         f.Command2.press();
         processEvents();
+    }
+}
+
+// After a calculation any changed input makes the results stale: the summary asks for a new calculation
+// instead of quoting the new input beside the old flows.
+TEST_F(SummaryTest, ChangedInputsAskForANewCalculation) {
+    const std::pair<const char*, std::function<void(form2&)>> changes[] = {
+        {"area", [](form2& f) { retype(f.Text13, "3000"); }},
+        {"P", [](form2& f) { retype(f.Text12, "5"); }},
+        {"t", [](form2& f) { retype(f.Text11, "10"); }},
+        {"pipes", [](form2& f) { retype(f.Text9, "3"); }},
+        {"runoff", [](form2& f) { retype(f.Text14, "0.9"); }},
+        {"mode", [](form2& f) { click(f.Option2); }},
+        {"material", [](form2& f) { pick(f.Combo5, QStringLiteral("钢管")); }},
+        {"city", [](form2& f) { pick(f.Combo6, 4); }},
+    };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        form2& f = openRainwater();
+        serviceAnswers("300");
+        retype(f.Text13, "1000");
+        click(f.Command1);
+        change(f);
+        click(f.Command3);
+        EXPECT_EQ(prompts(), QStringList({"尚无计算结果，请先计算。"}));
+        EXPECT_FALSE(forms::find<app::Form9>());
+        dlg().messages.clear();
+        click(f.Command1);
+        click(f.Command3);
+        EXPECT_TRUE(dlg().messages.empty());
+        EXPECT_TRUE(viewerText().contains(QStringLiteral("汇水面积:") + f.Text13.text()));
+        f.Command2.press();
+        forms::destroyAll();
     }
 }
 

@@ -239,7 +239,8 @@ TEST_F(Form2Test, RefusesInputsItCannotComputeWith) {
         {"t point", &form2::Text11, ".", "请输入降水历时", false},
         {"F zero", &form2::Text13, "0", "请输入汇水面积", true},
         {"F two points", &form2::Text13, "1.2.3", "请输入汇水面积", true},
-        {"F overflowing flow", &form2::Text13, overflowingArea, "请输入汇水面积", true},
+        {"F beyond its range", &form2::Text13, overflowingArea, "汇水面积应大于0且不超过10000000m²！", true},
+        {"Ψ above 1", &form2::Text14, "1.5", "径流系数应大于0且不超过1！", true},
         {"Ψ empty", &form2::Text14, "", "请选择径流系数", true},
         {"Ψ zero", &form2::Text14, "0", "请选择径流系数", true},
         {"Ψ letters", &form2::Text14, "abc", "请选择径流系数", true},
@@ -247,7 +248,9 @@ TEST_F(Form2Test, RefusesInputsItCannotComputeWith) {
         {"count zero", &form2::Text9, "0", "请输入管道数量", true},
         {"count point", &form2::Text9, ".", "请输入管道数量", true},
         {"count negative", &form2::Text9, "-1", "请输入管道数量", true},
-        {"count so small the flow per pipe overflows", &form2::Text9, vanishingCount, "请输入管道数量", true},
+        {"count no whole number", &form2::Text9, vanishingCount, "管道数量应为1～100000之间的整数！", true},
+        {"count 1.5", &form2::Text9, "1.5", "管道数量应为1～100000之间的整数！", true},
+        {"t beyond a day", &form2::Text11, "1e15", "降水历时应大于0且不超过1440min！", false},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.what);

@@ -174,13 +174,27 @@ TEST(SegmentDesign, StopsAtTheSegmentItCannotDesign) {
          colAccumulated,
          {0, 1, 2, 3, 4, 5, 7, 8}},
         {"no intensity", kExample, 2, StopReason::noIntensity, 2, colIntensity, {0, 1, 2, 3, 4, 5}},
-        {"beyond the range of numbers",
-         segments({{"50", "1e300", "1e300"}}),
+        {"an area beyond its range",
+         segments({{"50", "1200", "0.65"}, {"40", "1e300", "0.7"}}),
          {},
-         StopReason::outOfRange,
+         StopReason::beyondRange,
+         1,
+         colOwnArea,
+         {}},
+        {"a length beyond its range",
+         segments({{"1e300", "1200", "0.65"}}),
+         {},
+         StopReason::beyondRange,
          0,
-         colMeanRunoff,
-         {0, 1, 2, 3, 4, 5, 7, 8}},
+         colLength,
+         {}},
+        {"a coefficient above 1",
+         segments({{"50", "1200", "1.5"}}),
+         {},
+         StopReason::beyondRange,
+         0,
+         colRunoff,
+         {}},
         {"no pipe carries it",
          segments({{"50", "1200", "0.65"}, {"40", "9000000", "0.9"}}),
          {},
@@ -198,7 +212,7 @@ TEST(SegmentDesign, StopsAtTheSegmentItCannotDesign) {
         EXPECT_EQ(stop.reason, c.reason);
         EXPECT_EQ(stop.row, c.row);
         if (c.reason == StopReason::emptyCell || c.reason == StopReason::notANumber ||
-            c.reason == StopReason::outOfRange) {
+            c.reason == StopReason::beyondRange || c.reason == StopReason::outOfRange) {
             EXPECT_EQ(stop.column, c.column);
         }
         // Rows above are complete, the stopping row holds what was written before the stop, rows below are

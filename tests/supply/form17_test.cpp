@@ -312,28 +312,37 @@ TEST_F(FixtureTable, NumbersThatAreNoNumbersAreRefused) {
     EXPECT_TRUE(t.Command5.isEnabled());
 }
 
-TEST_F(FixtureTable, NumbersTooLargeToAddUpAreRefused) {
+// Numbers beyond the range of their kind are refused with the range named, before anything is summed;
+// sums that each are a number but add up to none are refused too.
+TEST_F(FixtureTable, NumbersBeyondTheirRangeAreRefused) {
     supply::form18& f = tableInputFor(8);
     Form17& t = table();
     typeQuantities({{0, "2"}, {6, "2"}});
     struct Case {
         ui::TextBox* box;
         const char* typed;  // the equivalent and multiplier boxes take any key
+        const char* prompt;
         std::vector<ui::CommandButton*> refusing;
     };
     const Case cases[] = {
-        {&t.Text3[6], "1e308", {&t.Command4, &t.Command1}},
-        {&t.Text8, "1e308", {&t.Command4}},  // the direct return takes no multiplier
+        {&t.Text3[6], "1e308", "第7行的当量应在0～100之间！", {&t.Command4, &t.Command1}},
+        {&t.Text8,
+         "1e308",
+         "相同管段数应为1～100000之间的整数！",
+         {&t.Command4}},  // the direct return takes no multiplier
+        {&t.Text8, "1.5", "相同管段数应为1～100000之间的整数！", {&t.Command4}},
+        {&t.Text6[2], "1.5", "第3行的同时使用系数应在0～1之间！", {&t.Command4, &t.Command1}},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         const QString before = c.box->text();
         retype(*c.box, c.typed);
         for (ui::CommandButton* b : c.refusing) {
             dlg().messages.clear();
             b->press();
-            ASSERT_EQ(dlg().messages.size(), 1u) << c.typed;
-            EXPECT_EQ(dlg().messages[0].prompt, "输入数值过大，无法计算！");
-            EXPECT_EQ(t.focusWidget(), &t.Text3[6]) << "the equivalent of the largest row";
+            ASSERT_EQ(dlg().messages.size(), 1u);
+            EXPECT_EQ(dlg().messages[0].prompt, QString::fromUtf8(c.prompt));
+            EXPECT_EQ(t.focusWidget(), c.box);
             EXPECT_EQ(t.Text9.text(), "0");
             EXPECT_TRUE(t.visible());
         }
@@ -342,16 +351,14 @@ TEST_F(FixtureTable, NumbersTooLargeToAddUpAreRefused) {
     }
     EXPECT_EQ(f.Text1.text(), "0.00") << "nothing returned";
     // Two current sums that each are a number but add up to none.
-    retype(t.Text3[6], "1e308");
-    typeQuantities({{0, "0"}, {6, "1"}});
     click(t.Command4);
-    click(t.Command3);
-    EXPECT_EQ(t.Text10.text(), "1E+308");
+    t.Text9.setText("1e308");
+    t.Text10.setText("1e308");
     dlg().messages.clear();
     click(t.Command3);
     ASSERT_EQ(dlg().messages.size(), 1u);
     EXPECT_EQ(dlg().messages[0].prompt, "输入数值过大，无法计算！");
-    EXPECT_EQ(t.Text10.text(), "1E+308");
+    EXPECT_EQ(t.Text10.text(), "1e308");
 }
 
 TEST_F(FixtureTable, FocusStartsInFirstQuantityAndTabRunsDownTheColumns) {

@@ -10,15 +10,19 @@
 //  - refuse text that is not a number where its calculation reads it: after such a paste the calculate
 //    button shows a message, or changes no other box, or has replaced the pasted text itself;
 //  - show the beginning of every text it writes (a box too narrow for its text is not scrolled to the end).
+// Two more sweeps of every window: an item's text typed into an editable list and then left with Tab or
+// confirmed with Enter is no pick (no other box changes); and after a calculation, a new value typed into
+// any input never appears in a report beside the results of the value before.
 // A window found through the registry is swept without any edit here.
 //
-// A second sweep takes every grid of a window that exports and imports it (menu items 导出 and 导入):
+// Another sweep takes every grid of a window that exports and imports it (menu items 导出 and 导入):
 // texts with line breaks and control characters are pasted into its cells as a user pastes them (a
 // click on the cell, then a paste into what has the focus), the grid is exported and imported back, and
 // the grid must read back as it was, or the export must have been refused with a message and no file.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
@@ -26,6 +30,7 @@
 #include <QTest>
 #include <map>
 
+#include "app/form9.h"
 #include "platform/controls.h"
 #include "sweep_support.h"
 
@@ -101,6 +106,24 @@ QStringList tailsShown(ui::Form& window, const QLineEdit* pasted) {
             found << sweeps::pathOf(c) + " shows the end of \"" + box->text().left(20) + '"';
     }
     return found;
+}
+
+// Types into an editable list as a user does: plain characters as keys, other text as an input method
+// commits it.
+void typeIntoList(ui::ComboBox& list, const QString& text) {
+    focus(list);
+    QLineEdit* edit = list.lineEdit();
+    edit->selectAll();
+    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    for (QChar c : text) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(edit, c.toLatin1());
+            continue;
+        }
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QCoreApplication::sendEvent(edit, &commit);
+    }
 }
 
 class GarbageSweep : public WindowTest, public ::testing::WithParamInterface<std::string> {
@@ -205,6 +228,118 @@ TEST_P(GarbageSweep, BadTextInEveryBoxThenEveryButton) {
                     paste(*field, value);
                 }
             }
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << faults.mid(0, 40).join('\n').toStdString();
+}
+
+// Typing is no pick: in every editable list of every window, an item's text typed and then left with Tab,
+// or confirmed with Enter, changes no other box (what the window's Default button would do on Enter is
+// kept out of it: the window has none meanwhile).
+TEST_P(GarbageSweep, TypedListTextThenTabOrEnterChangesNoOtherBox) {
+    const QString name = QString::fromStdString(GetParam());
+    ui::Form* first = fresh(name);
+    ASSERT_NE(first, nullptr) << GetParam();
+    QStringList lists;
+    for (QWidget* c : sweeps::controlsOf(*first))
+        if (qobject_cast<ui::ComboBox*>(c) && editField(c, *first)) lists << sweeps::pathOf(c);
+
+    QStringList faults;
+    for (const QString& listPath : lists) {
+        ui::Form* window = fresh(name);
+        auto* list = window ? qobject_cast<ui::ComboBox*>(byPath(*window, listPath)) : nullptr;
+        if (!list || list->listCount() == 0) continue;
+        // The first, a middle and the last item: each is typed, then left, then confirmed.
+        const int count = list->listCount();
+        for (int index : {0, count / 2, count - 1}) {
+            if (!window || !window->loaded() || !editField(list, *window)) break;
+            const QString item = list->list(index);
+            const QString what = listPath + " ← \"" + item.left(16) + '"';
+            typeIntoList(*list, item);
+            sweeps::settle();
+            const std::size_t messagesBefore = dlg().messages.size();
+            auto typed = boxTexts(*window);
+            for (const char* key : {"Tab", "Enter"}) {
+                if (QString::fromLatin1(key) == QLatin1String("Tab")) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                } else {
+                    ui::CommandButton* def = window->defaultButton();
+                    window->setDefaultButton(nullptr);
+                    focus(*list);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    window->setDefaultButton(def);
+                }
+                sweeps::settle();
+                if (!window || !window->loaded()) break;
+                auto after = boxTexts(*window);
+                QStringList changed;
+                for (const auto& [path, text] : after)
+                    if (path != listPath && typed.count(path) && typed.at(path) != text) changed << path;
+                if (!changed.isEmpty()) faults << what + ", " + key + ": " + changed.join(", ") + " changed";
+                if (dlg().messages.size() != messagesBefore)
+                    faults << what + ", " + key + ": \"" + dlg().messages.back().prompt.left(30) + "\" shown";
+                typed = std::move(after);
+            }
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << faults.mid(0, 40).join('\n').toStdString();
+}
+
+// Whatever a report quotes was calculated: after a calculation, a new value typed into any input and then
+// every other button pressed, no report in the text viewer quotes that value beside the results of the
+// value before. (Empty inputs are given a 1 first, so that the calculation has something to compute.)
+TEST_P(GarbageSweep, NoReportQuotesAnInputChangedSinceTheCalculation) {
+    const QString name = QString::fromStdString(GetParam());
+    ui::Form* first = fresh(name);
+    ASSERT_NE(first, nullptr) << GetParam();
+    if (!first->defaultButton()) return;  // nothing is calculated on its own
+    QStringList inputs;
+    for (QWidget* c : sweeps::controlsOf(*first))
+        if (editField(c, *first)) inputs << sweeps::pathOf(c);
+    // A value no window shows by itself, which every numeric key filter lets through.
+    const QString marker = QStringLiteral("8675");
+
+    QStringList faults;
+    for (const QString& inputPath : inputs) {
+        QPointer<ui::Form> window = fresh(name);
+        if (!window) continue;
+        for (const QString& path : inputs) {
+            QLineEdit* field = editField(byPath(*window, path), *window);
+            if (field && field->text().isEmpty()) {
+                if (auto* list = qobject_cast<ui::ComboBox*>(byPath(*window, path)))
+                    retypeList(*list, QStringLiteral("1"));
+                else
+                    retype(*qobject_cast<ui::TextBox*>(byPath(*window, path)), QStringLiteral("1"));
+            }
+        }
+        if (ui::CommandButton* def = window->defaultButton(); def && def->isEnabled()) def->press();
+        sweeps::settle();
+        if (!window || !window->loaded()) continue;
+        QWidget* control = byPath(*window, inputPath);
+        if (!control || !editField(control, *window)) continue;
+        if (auto* list = qobject_cast<ui::ComboBox*>(control))
+            retypeList(*list, marker);
+        else
+            retype(*qobject_cast<ui::TextBox*>(control), marker);
+        sweeps::settle();
+
+        std::vector<QPointer<ui::CommandButton>> buttons;
+        for (QWidget* c : sweeps::controlsOf(*window))
+            if (auto* b = qobject_cast<ui::CommandButton*>(c); b && b != window->defaultButton())
+                buttons.push_back(b);
+        for (const QPointer<ui::CommandButton>& b : buttons) {
+            if (!window || !window->loaded() || window->unloading()) break;
+            if (!b || !b->isEnabled() || !b->isVisibleTo(window)) continue;
+            if (auto* viewer = forms::find<app::Form9>()) viewer->Text1.setText(QString());
+            const QString button = b->objectName();
+            b->press();
+            sweeps::settle();
+            if (auto* viewer = forms::find<app::Form9>(); viewer && viewer->Text1.text().contains(marker))
+                faults << inputPath + " ← " + marker + ", " + button + ": the report quotes it";
         }
     }
     faults.removeDuplicates();
