@@ -1,9 +1,9 @@
 // Benchmark of the pipe-by-pipe rainwater design through its windows: N generated segments are imported
-// into the segment data window, the calculate button is pressed, the result table is paged to its last
-// page and the report saved. Prints milliseconds and resident memory growth for each N; each N runs in a
+// into the segment data window, the calculate button is pressed, the result table's pages are turned one
+// by one (the first hundred, timed; then on to the last page) and the report saved. Prints milliseconds and resident memory growth for each N; each N runs in a
 // process of its own, so that the memory of one does not hide the growth of the next.
 //
-//   build/bench/rain_segments_bench [N ...]     (default: 100 1000 10000)
+//   build/bench/rain_segments_bench [N ...]     (default: 100 1000 10000 100000)
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -133,11 +133,15 @@ int measure(int n) {
     }
 
     t = Clock::now();
-    while (table.results().page() < table.results().pageCount()) {
+    int turned = 0;
+    for (; turned < 100 && table.results().page() < table.results().pageCount(); ++turned) {
         table.Command2.click();
         pump();
     }
-    const double pagingMs = msSince(t);
+    const double pagingMs = turned ? msSince(t) / turned : 0;
+    table.results().setPage(table.results().pageCount());
+    table.showPage();
+    pump();
     t = Clock::now();
     dlg.paths.push_back(folder + "/bench_report.txt");
     table.保存->trigger();
@@ -170,11 +174,11 @@ int measure(int n) {
 int main(int argc, char** argv) {
     std::vector<int> sizes;
     for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
-    if (sizes.empty()) sizes = {100, 1000, 10000};
-    // Times in ms; resident memory growth in MB by the import, by the click, and over the import, the
+    if (sizes.empty()) sizes = {100, 1000, 10000, 100000};
+    // Times in ms (a page: the mean of the first hundred page turns); resident memory growth in MB by the import, by the click, and over the import, the
     // click, the paging and the save together.
     std::printf(
-        "     N  fill ms  click→page  warm click  paging ms  save ms  RSS fill  RSS click  RSS total\n");
+        "     N  fill ms  click→page  warm click  ms a page  save ms  RSS fill  RSS click  RSS total\n");
     std::fflush(stdout);
     int failures = 0;
     for (int n : sizes) {

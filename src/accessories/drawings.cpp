@@ -54,13 +54,17 @@ QPixmap drawing(Drawing which, QSize size) {
 }
 
 QIcon fittingsIcon() {
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64}) {
-        const QPixmap p =
-            render(QStringLiteral(":/accessories/fittings_icon.svg"), QSize(side, side), Qt::transparent);
-        if (!p.isNull()) icon.addPixmap(p);
-    }
-    return icon;
+    // Drawn once and shared by every opening of the window (kept to the end of the program).
+    static const QIcon* const icon = [] {
+        auto* drawn = new QIcon;
+        for (int side : {16, 24, 32, 48, 64}) {
+            const QPixmap p =
+                render(QStringLiteral(":/accessories/fittings_icon.svg"), QSize(side, side), Qt::transparent);
+            if (!p.isNull()) drawn->addPixmap(p);
+        }
+        return drawn;
+    }();
+    return *icon;
 }
 
 }  // namespace accessories

@@ -194,12 +194,18 @@ void Form0::Command3_Click() {
     Combo2.setListIndex(0);
 }
 
+void Form0::clearResults() {
+    for (ui::TextBox* t : {&Text4, &Text5, &Text6}) t->setText(QStringLiteral("0"));
+}
+
 void Form0::refuse(QWidget& box, const QString& prompt) {
+    clearResults();
     ui::refuseInput(box, prompt, kCheckTitle, vb::OKOnly | vb::Critical);
 }
 
+// A calculation that writes no results leaves the three result boxes at "0"; one that does writes each
+// box once.
 void Form0::Command1_Click() {
-    for (ui::TextBox* t : {&Text4, &Text5, &Text6}) t->setText(QStringLiteral("0"));
     const bool litrePerSecond = num::parseNumber(Text10.text()).value_or(0) == 1;
     ui::TextBox& input = litrePerSecond ? Text1 : Text2;
     const QString missingFlow = QStringLiteral("请输入流量！");
@@ -220,7 +226,7 @@ void Form0::Command1_Click() {
     if (!k || !ui::numberAllowed(*k, ui::NumberRule::positive))
         return refuse(Combo5, QStringLiteral("请输入正确的温度修正系数！"));
     const auto dj = num::parseNumber(Combo3.text());
-    if (!dj || *dj <= 0) return;  // the lists always hold numbers; nothing to compute without a size
+    if (!dj || *dj <= 0) return clearResults();  // the lists always hold numbers; nothing without a size
 
     // Every text is formed before any box is written, so that a value out of the range of numbers
     // leaves the window as it was.

@@ -11,6 +11,8 @@ class Form0 : public ui::Form {
   public:
     static constexpr const char* kName = "Form0";
     Form0();
+    // The design text of the version label Label3, from which every window takes its caption's version.
+    static QString versionLabel() { return QStringLiteral("版本：3.00测试版"); }
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -40,7 +42,7 @@ class Form0 : public ui::Form {
     ui::Label Label2{&Frame4, "Label2", 135, 270, 2300, 2500};
     ui::Frame Frame5{client(), "Frame5", 4925, 3105, 2445, 915, QStringLiteral("版本信息")};
     ui::Label Label24{&Frame5, "Label24", 135, 180, 2175, 240, QStringLiteral("Kelvora")};
-    ui::Label Label3{&Frame5, "Label3", 135, 410, 2175, 240, QStringLiteral("版本：3.00测试版")};
+    ui::Label Label3{&Frame5, "Label3", 135, 410, 2175, 240, versionLabel()};
     ui::Label Label7{&Frame5, "Label7", 135, 640, 2175, 240, QStringLiteral("Build_2009_0106")};
     ui::Frame Frame3{client(), "Frame3", 45, 3105, 3775, 915};
     ui::Label Label4{&Frame3, "Label4", 135, 180, 3575, 240};
@@ -121,6 +123,7 @@ class Form0 : public ui::Form {
 
   private:
     void buildMenu();
+    void clearResults();
     // Refuses the calculation input in a box: the input-check message, focus back to the box.
     void refuse(QWidget& box, const QString& prompt);
     bool confirmExit();

@@ -1,7 +1,5 @@
 #include "app/logo.h"
 
-#include <QFontDatabase>
-
 #include "app/form0.h"
 #include "app/help_texts.h"
 #include "app/shell.h"
@@ -10,17 +8,10 @@
 namespace app {
 namespace {
 const QString kSquares = QStringLiteral("■■■■■");
-
-// The title face is a decorative one; where it is missing a bold CJK face stands in.
-QString titleFamily() {
-    const QString wanted = QStringLiteral("华文彩云");
-    if (QFontDatabase::families().contains(wanted)) return wanted;
-    return QStringLiteral("Noto Serif CJK SC");
-}
 }  // namespace
 
 logo::logo() : ui::Form(kName, QString(), 5460, 3000, {ui::Border::FixedDialog, false, false, false, false}) {
-    ui::setFont(&title, titleFamily(), 26.25, true);
+    ui::setFont(&title, QStringLiteral("华文彩云"), 26.25, true);
     ui::setForeColor(&title, QColor(0, 0, 255));
     title.setAutoSize(true);
     ui::setFont(&Label1, QStringLiteral("Times New Roman"), 24, true);
@@ -39,12 +30,17 @@ logo::logo() : ui::Form(kName, QString(), 5460, 3000, {ui::Border::FixedDialog, 
 
 void logo::Form_Load() {
     setWidthTw(5560);
-    // The first reference to the main window: it is created and loaded here, before the splash shows.
-    ver.setCaption(forms::get<Form0>().Label3.caption());
+    // The main window's version label, as that window will show it.
+    ver.setCaption(Form0::versionLabel());
     ui::setLeftTw(&title, (ui::widthTw(&Frame1) - ui::widthTw(&title)) / 2);
     // The version text is wider in this face than in the original one; keep it inside the frame.
     ui::setLeftTw(&ver, std::min(ui::leftTw(&ver), ui::widthTw(&Frame1) - ui::widthTw(&ver) - 90));
     show();
+    // The first reference to the main window: it is created and loaded behind the splash, once the
+    // splash is on the screen, so that the splash appears at once and the main window is complete
+    // before it is first shown.
+    paintNow();
+    forms::get<Form0>();
 }
 
 void logo::Timer1_Timer() {

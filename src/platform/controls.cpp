@@ -12,6 +12,7 @@
 #include <QStyleOptionViewItem>
 
 #include "platform/form.h"
+#include "platform/look.h"
 #include "platform/twips.h"
 
 namespace ui {
@@ -126,7 +127,8 @@ QColor backColor(const QWidget* w) {
     return w->palette().color(QPalette::Window);
 }
 void setFont(QWidget* w, const QString& family, double pointSize, bool bold) {
-    QFont f(family);
+    QFont f;
+    f.setFamilies(installedFaces(family));
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     w->setFont(f);
@@ -154,6 +156,9 @@ TextBox::TextBox(QWidget* parent, const QString& name, int left, int top, int wi
 }
 
 void TextBox::setText(const QString& t) {
+    // Qt lays the text out anew even when it is the same; a box that already shows it this way, as
+    // written by code and not edited since, is left alone.
+    if (t == text() && !isModified() && !hasSelectedText() && cursorPosition() == 0) return;
     QLineEdit::setText(t);
     setCursorPosition(0);
 }

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <map>
 
 #include "platform/twips.h"
@@ -198,6 +201,22 @@ void Form::show() {
 
 void Form::hide() {
     QMainWindow::hide();
+}
+
+void Form::paintNow() {
+    QWindow* window = windowHandle();
+    if (!isVisible() || !window) return;
+    if (window->isExposed()) {
+        repaint();
+        return;
+    }
+    // The window is painted as the window system reports it exposed; a timer bounds the wait.
+    QTimer bound;
+    bound.start(200);
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void Form::minimize() {

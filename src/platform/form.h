@@ -69,6 +69,9 @@ class Form : public QMainWindow {
     // Shows the window modelessly (centred on the screen the first time) and activates it.
     void show();
     void hide();
+    // Lets the window system put the shown window on the screen and paints it there now, before the
+    // caller goes on with slow work; user input waits meanwhile. Gives up after a fifth of a second.
+    void paintNow();
     bool visible() const { return isVisible(); }
     void minimize();
     // Runs the unload handlers; unless one cancels, the window is hidden and destroyed, and the next

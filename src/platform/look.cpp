@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QTranslator>
 #include <clocale>
 
@@ -30,10 +34,55 @@ void installOwnQtTexts(QApplication& app) {
     QApplication::installTranslator(texts);
 }
 
+// Fusion, except for the icon of the menu bar's overflow button, drawn here: Qt's own is a picture file,
+// and reading it loads every image plugin and the SVG library as soon as the first menu bar is made.
+class ProgramStyle final : public QProxyStyle {
+  public:
+    ProgramStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which == SP_ToolBarHorizontalExtensionButton) return overflowIcon();
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+  private:
+    // Two chevrons pointing on along the bar, in the text colour.
+    static QIcon overflowIcon() {
+        static const QIcon icon = [] {
+            QPixmap p(16, 16);
+            p.fill(Qt::transparent);
+            QPainter painter(&p);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(QColor(0x40, 0x40, 0x40), 1.5));
+            for (int x : {4, 9})
+                painter.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 3.5, 8), QPointF(x, 12)}));
+            painter.end();
+            return QIcon(p);
+        }();
+        return icon;
+    }
+};
+
+// Faces the designs name that this desktop may lack, each with the installed face that shows its Latin
+// letters as this desktop always has; its Chinese characters come from the window font.
+struct StandIn {
+    const char* designed;
+    const char* latin;
+};
+constexpr StandIn kStandIns[] = {
+    {"宋体", "DejaVu Sans"},
+    {"SimSun", "DejaVu Serif"},
+    {"Times New Roman", "DejaVu Serif"},
+    // The splash title's decorative face: the serif of the product name beneath it.
+    {"华文彩云", "DejaVu Serif"},
+};
+
 }  // namespace
 
 bool applyLook(QApplication& app) {
-    QApplication::setStyle(new LookStyle);
+    // Ours over the program's Fusion (its own menu bar icon) over Fusion.
+    QApplication::setStyle(new LookStyle(new ProgramStyle));
     QFont font(QString::fromLatin1(kDefaultFontFamily));
     font.setPointSizeF(kDefaultPointSize);
     QApplication::setFont(font);
@@ -62,6 +111,20 @@ bool applyLook(QApplication& app) {
     }
     installOwnQtTexts(app);
     return true;
+}
+
+QStringList installedFaces(const QString& family) {
+    const QString windowFont = QString::fromLatin1(kDefaultFontFamily);
+    for (const StandIn& s : kStandIns) {
+        if (family != QString::fromUtf8(s.designed)) continue;
+        // Asked once: the fonts installed do not change while the program runs.
+        static const QStringList installed = QFontDatabase::families();
+        if (installed.contains(family)) break;
+        return {QString::fromUtf8(s.latin), windowFont};
+    }
+    // Naming the window font after the face means no search for a fallback when the face lacks a
+    // character.
+    return family == windowFont ? QStringList{family} : QStringList{family, windowFont};
 }
 
 }  // namespace ui

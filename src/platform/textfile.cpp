@@ -9,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -47,6 +50,21 @@ std::optional<QByteArray> convert(const QByteArray& in, const char* to, const ch
     return out;
 }
 
+// The end of a run of ASCII without line ends, eight bytes at a time where it can be.
+const char* plainRunEnd(const char* p, const char* end) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    const auto hasZeroByte = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+    while (end - p >= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        if ((w & kHighs) != 0 || hasZeroByte(w ^ (kOnes * '\r')) || hasZeroByte(w ^ (kOnes * '\n'))) break;
+        p += 8;
+    }
+    while (p < end && static_cast<unsigned char>(*p) < 0x80 && *p != '\r' && *p != '\n') ++p;
+    return p;
+}
+
 }  // namespace
 
 QByteArray encodeWindowsText(const QString& text) {
@@ -55,34 +73,40 @@ QByteArray encodeWindowsText(const QString& text) {
 }
 
 QByteArray encodeWindowsTextUtf8(std::string_view utf8) {
-    QByteArray out;
-    out.reserve(static_cast<qsizetype>(utf8.size() + utf8.size() / 16 + 16));
+    // At most two bytes for each one in (a lone line end becomes CR LF), written straight into the buffer.
+    QByteArray out(static_cast<qsizetype>(utf8.size() * 2), Qt::Uninitialized);
+    char* dst = out.data();
     // ASCII is the same bytes in GB18030: only the runs of other characters go through the converter,
     // which keeps long reports of numbers cheap. GB18030 has no shift state, so runs convert alone.
-    std::size_t i = 0;
-    while (i < utf8.size()) {
-        const char c = utf8[i];
+    const char* src = utf8.data();
+    const char* const end = src + utf8.size();
+    while (src < end) {
+        const char c = *src;
         if (static_cast<unsigned char>(c) >= 0x80) {
-            std::size_t end = i;
-            while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80) ++end;
-            const QByteArray run(utf8.data() + i, static_cast<qsizetype>(end - i));
+            const char* runEnd = src;
+            while (runEnd < end && static_cast<unsigned char>(*runEnd) >= 0x80) ++runEnd;
+            const QByteArray run(src, static_cast<qsizetype>(runEnd - src));
             // GB18030 covers every Unicode character: only text that is no valid UTF-8 fails, and
             // goes as it is.
-            out.append(convert(run, "GB18030", "UTF-8").value_or(run));
-            i = end;
-            continue;
+            const QByteArray converted = convert(run, "GB18030", "UTF-8").value_or(run);
+            const auto written = dst - out.data();
+            if (converted.size() > run.size()) {  // a few characters take four bytes in GB18030
+                out.resize(out.size() + converted.size() - run.size());
+                dst = out.data() + written;
+            }
+            dst = std::copy(converted.constBegin(), converted.constEnd(), dst);
+            src = runEnd;
+        } else if (c == '\r' || c == '\n') {
+            *dst++ = '\r';
+            *dst++ = '\n';
+            src += (c == '\r' && src + 1 < end && src[1] == '\n') ? 2 : 1;
+        } else {
+            const char* runEnd = plainRunEnd(src, end);
+            dst = std::copy(src, runEnd, dst);
+            src = runEnd;
         }
-        if (c == '\r') {
-            out.append("\r\n");
-            i += (i + 1 < utf8.size() && utf8[i + 1] == '\n') ? 2 : 1;
-            continue;
-        }
-        if (c == '\n')
-            out.append("\r\n");
-        else
-            out.append(c);
-        ++i;
     }
+    out.resize(dst - out.data());
     return out;
 }
 

@@ -49,8 +49,12 @@ void SegmentGrid::setUpRow(int row) {
     for (int c = 0; c < fixedColumns; ++c) {
         auto* fixed = new QTableWidgetItem;
         fixed->setFlags(Qt::NoItemFlags);
-        fixed->setBackground(palette().color(QPalette::Button));
-        fixed->setForeground(QColor(Qt::black));
+        // One brush of each kind shared by every fixed cell: a grid of many rows stays small.
+        static const QBrush black{QColor(Qt::black)};
+        if (fixedBackground_.style() == Qt::NoBrush)
+            fixedBackground_ = QBrush(palette().color(QPalette::Button));
+        fixed->setBackground(fixedBackground_);
+        fixed->setForeground(black);
         setItem(row, c, fixed);
     }
 }

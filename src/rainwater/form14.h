@@ -20,6 +20,9 @@ class SegmentGrid : public ui::Grid {
   protected:
     void mousePressEvent(QMouseEvent* e) override;
     void keyboardSearch(const QString&) override {}
+
+  private:
+    QBrush fixedBackground_;
 };
 
 // The off-screen box that holds the text of the cell being edited; the arrow keys do nothing in it.

@@ -190,7 +190,8 @@ void Form15::Text7_Change(int /*row*/) {
 }
 
 void Form15::markUnsaved() {
-    Text22.setText(QStringLiteral("0"));
+    // Once is enough: a design changes the flow time of every row.
+    if (Text22.text() != QLatin1String("0")) Text22.setText(QStringLiteral("0"));
 }
 
 bool Form15::saveReport() {

@@ -140,6 +140,8 @@ void form2::Combo3_Click() {
 
 void form2::chooseShownCity() {
     stormdb::Form29& svc = service();
+    // Choosing a province refills the service's city list: only a change of place needs it.
+    if (svc.Combo1.listIndex() == Combo6.listIndex() && svc.Combo2.listIndex() == Combo3.listIndex()) return;
     svc.Combo1.setListIndex(Combo6.listIndex());
     svc.Combo2.setListIndex(Combo3.listIndex());
 }

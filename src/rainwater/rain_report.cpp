@@ -1,5 +1,6 @@
 #include "rainwater/rain_report.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace rainwater {
@@ -34,18 +35,32 @@ void line(std::string& out, std::string_view text = {}) {
     out.push_back('\n');
 }
 
+// A result row's fields, each right-aligned in its width, appended to the text: blanks and texts are
+// written into room made once for the whole line.
+void appendRowLine(std::string& out, const ResultRow& row) {
+    std::size_t room = 0;
+    for (int c = 0; c < kColumnCount; ++c)
+        room += row.text(static_cast<Column>(c)).size() +
+                static_cast<std::size_t>(kColumns[static_cast<std::size_t>(c)].reportWidth);
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    char* at = out.data() + start;
+    for (int c = 0; c < kColumnCount; ++c) {
+        const std::string_view text = row.text(static_cast<Column>(c));
+        const auto width = static_cast<std::size_t>(kColumns[static_cast<std::size_t>(c)].reportWidth);
+        const std::size_t length = characters(text);
+        if (length < width) at = std::fill_n(at, width - length, ' ');
+        at = std::copy(text.begin(), text.end(), at);
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
+}
+
 }  // namespace
 
 std::string reportRowLine(const ResultRow& row) {
     std::string out;
     out.reserve(kRuleLength);
-    for (int c = 0; c < kColumnCount; ++c) {
-        const std::string_view text = row.text(static_cast<Column>(c));
-        const auto width = static_cast<std::size_t>(kColumns[static_cast<std::size_t>(c)].reportWidth);
-        const std::size_t length = characters(text);
-        if (length < width) out.append(width - length, ' ');
-        out.append(text);
-    }
+    appendRowLine(out, row);
     return out;
 }
 
@@ -71,7 +86,10 @@ std::string rainReport(const ReportHeader& h, const ResultTable& table, District
     line(out, kHeading2);
     line(out, kHeading3);
     line(out, rule);
-    for (int i = 0; i < table.rowCount(); ++i) line(out, reportRowLine(table.row(i)));
+    for (int i = 0; i < table.rowCount(); ++i) {
+        appendRowLine(out, table.row(i));
+        out.push_back('\n');
+    }
     line(out, rule);
     line(out);
     const std::string gap(kTotalsGap, ' ');

@@ -5,6 +5,9 @@
 namespace rainwater {
 namespace {
 
+// Room for a designed row's sixteen texts at once, rather than growing with every cell.
+constexpr std::size_t kTypicalRowLength = 112;
+
 // A row as designed or as a calculation creates it: the segment id in blue and open for typing, the
 // results disabled.
 ResultRow blankRow() {
@@ -28,6 +31,14 @@ bool ResultRow::setText(Column c, std::string_view text) {
     const std::string_view old = this->text(c);
     if (old == text) return false;
     const std::size_t begin = c == 0 ? 0 : ends_[static_cast<std::size_t>(c) - 1];
+    if (begin == texts_.size()) {
+        // This cell and all after it are empty: the text goes on the end (a design fills a row so).
+        if (texts_.empty()) texts_.reserve(kTypicalRowLength);  // no text can point into an empty row
+        texts_.append(text);
+        for (std::size_t k = static_cast<std::size_t>(c); k < ends_.size(); ++k)
+            ends_[k] = static_cast<std::uint32_t>(texts_.size());
+        return true;
+    }
     const auto shift = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(old.size());
     texts_.replace(begin, old.size(), text);
     for (std::size_t k = static_cast<std::size_t>(c); k < ends_.size(); ++k)

@@ -29,7 +29,9 @@ constexpr PicturePlaces placesOf(Picture p) {
     return {"0.00", 2, 2};
 }
 
-constexpr double kPowersOfTen[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactPowers = 22;  // 10^0 … 10^22 are exact doubles
 
 // Beyond this the scaled value is left to the general formatter.
 constexpr double kFastLimit = 1e11;
@@ -39,6 +41,66 @@ Shown slowShown(double x, const PicturePlaces& pic) {
     s.text = num::formatPictureStd(x, pic.text);
     s.value = num::parseNumberStd(s.text).value_or(x);
     return s;
+}
+
+// The 15-digit decimal rounding of x read back, found without writing and reading text: |x| = y / 10^k with
+// y in [10^14, 10^15) rounded to a whole number u, then u / 10^k, one correctly rounded division as
+// reading the decimal text is. The product x · 10^k is exact with its fma remainder, so the rounding
+// decision is the one the decimal text makes; a value that lands on a half, or outside the exact powers
+// of ten, is left to the text conversion.
+std::optional<double> fastFullPrecision(double x) {
+    const double ax = std::fabs(x);
+    int k = 14 - static_cast<int>(std::floor(std::log10(ax)));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (k < 0 || k > kExactPowers) return std::nullopt;
+        const double scale = kPowersOfTen[k];
+        const double y = ax * scale;
+        if (y >= 1e15) {
+            --k;
+            continue;
+        }
+        if (y < 1e14) {
+            ++k;
+            continue;
+        }
+        const double remainder = std::fma(ax, scale, -y);  // ax · scale = y + remainder exactly
+        double whole = std::floor(y);
+        const double fraction = (y - whole) + remainder;  // y − whole is exact
+        if (fraction == 0.5 || fraction == -0.5) return std::nullopt;
+        if (fraction > 0.5)
+            whole += 1;
+        else if (fraction < -0.5)
+            whole -= 1;
+        const double value = whole / scale;
+        return x < 0 ? -value : value;
+    }
+    return std::nullopt;
+}
+
+// Plain decimal texts ("20", "0.65", "-3.5") of at most 15 digits: digits over a power of ten, one
+// correctly rounded division as reading the text is. Anything else goes to the general reader.
+std::optional<double> fastReadNumber(std::string_view text) {
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative || (!text.empty() && text[0] == '+')) i = 1;
+    long long digits = 0;
+    int count = 0, places = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > 15) return std::nullopt;
+            digits = digits * 10 + (c - '0');
+            if (point) ++places;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    const double value = static_cast<double>(digits) / kPowersOfTen[places];
+    return negative ? -value : value;
 }
 
 }  // namespace
@@ -86,6 +148,7 @@ Shown shown(double x, Picture picture) {
 
 double fullPrecisionValue(double x) {
     if (!std::isfinite(x) || x == 0.0) return x;
+    if (const auto fast = fastFullPrecision(x)) return *fast;
     char buf[64];
     const auto end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 14).ptr;
     double value = x;
@@ -98,6 +161,7 @@ std::string fullPrecisionText(double x) {
 }
 
 std::optional<double> readNumber(std::string_view text) {
+    if (const auto fast = fastReadNumber(text)) return fast;
     return num::parseNumberStd(text);
 }
 

@@ -69,6 +69,14 @@ class Form8Test : public AccessoriesWindowTest {
     }
 };
 
+// The window icon is drawn once: a window opened again shares it, so openings add no pictures.
+TEST_F(Form8Test, EveryOpeningSharesTheOneIcon) {
+    const qint64 first = open().windowIcon().cacheKey();
+    EXPECT_FALSE(forms::get<Form8>().windowIcon().isNull());
+    forms::get<Form8>().unload();
+    EXPECT_EQ(open().windowIcon().cacheKey(), first);
+}
+
 TEST_F(Form8Test, OpensFromTheMenuInItsLoadState) {
     Form8& f = open();
     EXPECT_TRUE(f.visible());

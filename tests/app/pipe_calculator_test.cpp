@@ -1,4 +1,5 @@
 // The main window's water-supply pipe calculator, driven as a user does.
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/form0.h"
@@ -39,6 +40,23 @@ TEST(PipeMaterials, TableMatchesTheListsTheWindowShows) {
     EXPECT_EQ(dn[22].label, "DN1000");
     EXPECT_EQ(dn[23].label, "DN1200");  // there is no DN1100
     EXPECT_EQ(dn.back().innerDiameter, "2000");
+}
+
+// A calculation writes each result box once: the same inputs again change nothing, and a refused input
+// still leaves the results at "0".
+TEST_F(PipeCalculator, ResultBoxesAreWrittenOnce) {
+    retype(f.Text1, "2");
+    calculate();
+    const QString velocity = f.Text4.text();
+    ASSERT_NE(velocity, "0");
+    QSignalSpy changes(&f.Text4, &QLineEdit::textChanged);
+    calculate();
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(f.Text4.text(), velocity);
+    retype(f.Text9, "abc");
+    calculate();
+    EXPECT_EQ(f.Text4.text(), "0");
+    EXPECT_EQ(dlg().messages.size(), 1u);
 }
 
 TEST_F(PipeCalculator, StartState) {

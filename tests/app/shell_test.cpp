@@ -79,6 +79,33 @@ TEST_F(Splash, PressOnTheFrameSkipsButNotOnTheTitleOrProgress) {
     EXPECT_EQ(s.Frame1.toolTip(), "请按ESC或鼠标左键快速跳过");
 }
 
+class SplashStart : public WindowTest {};
+
+// The splash appears at once: it is on the screen, painted, before the main window is built behind it,
+// and the main window is complete when the splash's load returns.
+TEST_F(SplashStart, IsPaintedBeforeTheMainWindowIsBuilt) {
+    struct Watch : QObject {
+        bool painted = false;
+        bool mainBuilt = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Paint && !painted && o->isWidgetType() &&
+                static_cast<QWidget*>(o)->window()->objectName() == QLatin1String(logo::kName)) {
+                painted = true;
+                mainBuilt = forms::find<Form0>() != nullptr;
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    forms::get<logo>();
+    const bool loadedWithTheSplash = forms::find<Form0>() != nullptr;
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(watch.painted);
+    EXPECT_FALSE(watch.mainBuilt);
+    EXPECT_TRUE(loadedWithTheSplash);
+}
+
 class MainWindow : public WindowTest {
   protected:
     Form0& f = forms::get<Form0>();

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -177,6 +178,27 @@ TEST_F(EventOrder, ListClickOnlyForARealPick) {
 }
 
 class InputHabits : public WindowTest {};
+
+// Code writing the text a box shows leaves it as it is; after the user edited or selected in the box,
+// the same text is written anew: the caret back at its beginning, nothing selected, nothing to undo.
+TEST_F(InputHabits, WritingTheShownTextResetsOnlyWhatTheUserChanged) {
+    Probe& p = forms::get<Probe>();
+    p.show();
+    p.Text1.setText("12.5");
+    QSignalSpy layouts(&p.Text1, &QLineEdit::cursorPositionChanged);
+    p.Text1.setText("12.5");
+    EXPECT_EQ(layouts.count(), 0);
+    typeInto(p.Text1, "12.5");
+    ASSERT_TRUE(p.Text1.isModified());
+    p.Text1.setText("12.5");
+    EXPECT_EQ(p.Text1.cursorPosition(), 0);
+    EXPECT_FALSE(p.Text1.isModified());
+    EXPECT_FALSE(p.Text1.isUndoAvailable());
+    p.Text1.setSelection(1, 2);
+    p.Text1.setText("12.5");
+    EXPECT_FALSE(p.Text1.hasSelectedText());
+    EXPECT_EQ(p.Text1.cursorPosition(), 0);
+}
 
 TEST_F(InputHabits, NumericFilterPassesDigitsPointAndBackspaceOnly) {
     Probe& p = forms::get<Probe>();

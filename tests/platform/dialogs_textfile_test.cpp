@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+#include <iterator>
+#include <string>
 
 #include "fixture.h"
 #include "platform/dialogs.h"
@@ -41,6 +43,41 @@ TEST(TextFile, EncodesMixedRunsAndEveryLineBreak) {
         EXPECT_EQ(textfile::encodeWindowsTextUtf8(c.utf8), c.expected) << c.utf8;
         EXPECT_EQ(textfile::encodeWindowsText(QString::fromUtf8(c.utf8)), c.expected) << c.utf8;
     }
+}
+
+// Long texts as the reports are: plain runs of every length around line ends and Chinese, characters
+// that take four bytes in GB18030, and bytes that are no UTF-8, against a character-by-character
+// encoding of the same text.
+TEST(TextFile, EncodesLongMixedTextsAsCharacterByCharacter) {
+    auto oneByOne = [](const std::string& utf8) {
+        QByteArray out;
+        for (std::size_t i = 0; i < utf8.size();) {
+            const auto c = static_cast<unsigned char>(utf8[i]);
+            if (c >= 0x80) {
+                std::size_t end = i;
+                while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80) ++end;
+                out += textfile::encodeWindowsTextUtf8(utf8.substr(i, end - i));
+                i = end;
+            } else if (c == '\r' || c == '\n') {
+                out += "\r\n";
+                i += (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ? 2 : 1;
+            } else {
+                out += static_cast<char>(c);
+                ++i;
+            }
+        }
+        return out;
+    };
+    const std::string pieces[] = {
+        "0.65", "  12.345",         "\r\n",     "\n",      "\r", "管段", "‰", "\xc2\x80", "\xff\xfe",
+        "a",    "1234567890abcdef", "水力坡度", "\r\r\n\n"};
+    std::string text;
+    for (int i = 0; i < 3000; ++i) {
+        text += pieces[(i * 7 + i / 13) % std::size(pieces)];
+        const QByteArray expected = oneByOne(text);
+        if (i % 97 == 0 || i == 2999) ASSERT_EQ(textfile::encodeWindowsTextUtf8(text), expected) << i;
+    }
+    EXPECT_EQ(textfile::encodeWindowsTextUtf8("\xc2\x80"), QByteArray::fromHex("81308130"));  // U+0080
 }
 
 TEST(TextFile, ReadsBothEncodings) {

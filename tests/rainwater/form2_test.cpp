@@ -3,6 +3,7 @@
 #include "rainwater/form2.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <functional>
 
@@ -200,6 +201,25 @@ TEST_F(Form2Test, RealCityThroughTheServiceAndEnter) {
     EXPECT_EQ(f.Text4.text(), f.Text10.text());
     EXPECT_EQ(f.Text3.text(), "DN200");  // about 34.8 L/s
     EXPECT_TRUE(dlg().messages.empty());
+}
+
+// The service keeps the chosen city between calculations: a second one does not choose it again (which
+// would rebuild the service's city list).
+TEST_F(Form2Test, UnchangedCityIsNotChosenAgain) {
+    form2& f = openRainwater();
+    retype(f.Text13, "1000");
+    pressEnter(f.Text13);
+    const QString first = f.Text2.text();
+    QSignalSpy cityPicks(&service().Combo2, &QComboBox::currentIndexChanged);
+    pressEnter(f.Text13);
+    EXPECT_EQ(cityPicks.count(), 0);
+    EXPECT_EQ(f.Text2.text(), first);
+    // Where another window has chosen another place in the service, the shown one is chosen again.
+    const int province = service().Combo1.listIndex();
+    service().Combo1.setListIndex(province + 1);
+    pressEnter(f.Text13);
+    EXPECT_EQ(service().Combo1.listIndex(), province);
+    EXPECT_EQ(f.Text2.text(), first);
 }
 
 TEST_F(Form2Test, EmptyAreaShowsOnlyTheIntensity) {

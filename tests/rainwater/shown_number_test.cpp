@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
+#include <vector>
 
 #include "platform/numtext.h"
 
@@ -76,6 +78,65 @@ TEST(ShownNumber, FullPrecisionValueIsTheFifteenDigitTextReadBack) {
     EXPECT_FALSE(readNumber("1.2.3"));
     EXPECT_FALSE(readNumber(""));
     EXPECT_EQ(readNumber(" 12.5 "), 12.5);
+}
+
+// The read-backs the design takes without text agree with writing and reading the text, over values of
+// every size and the halves of the fifteenth digit.
+TEST(ShownNumber, FullPrecisionValueAgreesWithTheTextOverManyValues) {
+    std::mt19937_64 random(20260117);
+    std::uniform_real_distribution<double> magnitude(-12, 18);
+    std::vector<double> values;
+    for (int i = 0; i < 50000; ++i) values.push_back(std::pow(10.0, magnitude(random)));
+    for (int i = 1; i < 20000; ++i) values.push_back(10 + i * 0.013 + i * 0.000001);  // sums of times
+    for (double x : {1.000000000000005, 0.1234567890123455, 999999999999999.5, 99999999999999.95, 1e-300,
+                     4.9e-324, 0.3, 2.5e22, 123456789012345680.0})
+        values.push_back(x);
+    for (double x : values) {
+        for (double v : {x, -x}) {
+            const double expected = *num::parseNumberStd(num::fullPrecisionStd(v));
+            ASSERT_EQ(fullPrecisionValue(v), expected) << v;
+        }
+    }
+}
+
+TEST(ShownNumber, ReadNumberAgreesWithTheProgramsReading) {
+    const char* texts[] = {"20",
+                           "0.65",
+                           "-3.5",
+                           "+5",
+                           "1.",
+                           ".5",
+                           "007",
+                           "-0",
+                           "0.1",
+                           "123456789012345",
+                           "1234567890123456",
+                           "0.000000000000001",
+                           "1e5",
+                           " 3",
+                           "3 ",
+                           "",
+                           ".",
+                           "-",
+                           "1.2.3",
+                           "12abc",
+                           "1,5",
+                           "9007199254740993",
+                           "0.30000000000000004",
+                           "2.675",
+                           "1.005"};
+    for (const char* t : texts) {
+        SCOPED_TRACE(t);
+        const auto expected = num::parseNumberStd(t);
+        const auto got = readNumber(t);
+        ASSERT_EQ(got.has_value(), expected.has_value());
+        if (expected) EXPECT_EQ(*got, *expected);
+    }
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string t = std::to_string(random() % 100000) + "." + std::to_string(random() % 1000000);
+        ASSERT_EQ(readNumber(t), num::parseNumberStd(t)) << t;
+    }
 }
 
 }  // namespace

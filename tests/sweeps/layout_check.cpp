@@ -379,9 +379,9 @@ QString shownText(const QWidget& c) {
 }
 
 // Texts are drawn at the window font's size or larger, unless the design gives the control a smaller font,
-// and every character in a face the program chose: the control's own, the faces a missing designed face
-// is mapped to, the window font or the symbol font. A character that none of them has is drawn in a
-// fallback the system picks, in that face's own size and form.
+// and every character in a face the program chose: the control's own, the faces it lists or a missing
+// designed face is mapped to, the window font or the symbol font. A character that none of them has is drawn
+// in a fallback the system picks, in that face's own size and form.
 QString fontFault(const ui::Form& window, const QWidget& c) {
     const QString text = shownText(c);
     if (text.trimmed().isEmpty()) return {};
@@ -392,7 +392,7 @@ QString fontFault(const ui::Form& window, const QWidget& c) {
         return QStringLiteral("text in %1 pt, smaller than the window font (%2 pt)")
             .arg(points)
             .arg(windowPoints);
-    QStringList faces = QFont::substitutes(c.font().family());
+    QStringList faces = QFont::substitutes(c.font().family()) + c.font().families();
     faces << QFontInfo(c.font()).family() << QFontInfo(QApplication::font()).family()
           << QFontInfo(ui::symbolFont(c.font())).family();
     QString laidOut = text;

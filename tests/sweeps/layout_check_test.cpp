@@ -77,7 +77,10 @@ class BadLook : public ui::Form {
         // past the layer's limit, as a list that opens as a menu does
         ComboTall.setMaxVisibleItems(40);
         ui::setFont(&LabelSmall, QApplication::font().family(), 7);
-        ui::setFont(&LabelFallback, QStringLiteral("DejaVu Serif"), 9);
+        // set past the layer, which would name the window font after the face
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setPointSizeF(9);
+        LabelFallback.setFont(serif);
         for (const char* size : {"DN80", "DN100"}) ComboRefilled.addItem(QString::fromUtf8(size));
         ComboRefilled.setListIndex(0);
         OptionTee.Click = [this] {
