@@ -1,9 +1,10 @@
-// kelvora-shot: renders one window of Kelvora V3 to a PNG file, offscreen, with the program's own look,
-// so that a window can be looked at without a display, in the state the user's steps leave it in.
+// kelvora-shot: renders one window of Kelvora V3 (or, with --v2, of Kelvora V2) to a PNG file,
+// offscreen, with the program's own look, so that a window can be looked at without a display, in the state
+// the user's steps leave it in.
 //
-//   kelvora-shot <window name> <file.png> [step ...]   the window, loaded as the main menu loads it
-//   kelvora-shot SaveAs <file.png> [folder]             the Save As dialog of the text viewer
-//   kelvora-shot --list                                 the names of every window
+//   kelvora-shot [--v2] <window name> <file.png> [step ...]   the window, loaded as the main menu loads it
+//   kelvora-shot [--v2] SaveAs <file.png> [folder]             the Save As dialog of the text viewer
+//   kelvora-shot [--v2] --list                                 the names of every window of the program
 //
 // Steps run in order, as a user would take them; a control is named as in its window ("Option6",
 // "Text13(0)"), prefixed with another window's name where it is not the window shown ("form13.Command1"):
@@ -28,9 +29,11 @@
 #include <cstdio>
 #include <deque>
 
-#include "app/form0.h"
 #include "app/form9.h"
+#include "app/main_window.h"
 #include "app/shell.h"
+#include "edition2/pictures.h"
+#include "edition2/register.h"
 #include "forms_v3.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -70,7 +73,8 @@ void settle() {
 int usage() {
     std::fprintf(
         stderr,
-        "usage: kelvora-shot <window name> <file.png> [step ...] | SaveAs <file.png> [folder] | --list\n"
+        "usage: kelvora-shot [--v2] <window name> <file.png> [step ...] | SaveAs <file.png> [folder] | "
+        "--list\n"
         "steps: click:Control pick:List=index text:Box=text menu:Item file:path popup:List "
         "shot:Window\n");
     return 2;
@@ -179,15 +183,23 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QStandardPaths::setTestModeEnabled(true);
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kelvora"));
+    QStringList args = QApplication::arguments().mid(1);
+    const bool v2 = !args.isEmpty() && args.front() == QLatin1String("--v2");
+    if (v2) args.removeFirst();
+    QApplication::setApplicationName(v2 ? QStringLiteral("kelvora2") : QStringLiteral("kelvora"));
     ui::applyLook(application);
     QApplication::setQuitOnLastWindowClosed(false);
     auto quiet = std::make_unique<QuietDialogs>();
     QuietDialogs& answers = *quiet;
     dialogs::install(std::move(quiet));
-    edition3::registerForms();
+    if (v2) {
+        QApplication::setWindowIcon(edition2::programIcon());
+        edition2::registerForms();
+        app::setEditionPolicy(edition2::policy());
+    } else {
+        edition3::registerForms();
+    }
 
-    const QStringList args = QApplication::arguments().mid(1);
     if (args.size() == 1 && args[0] == QLatin1String("--list")) {
         for (const QString& name : forms::registeredNames()) std::printf("%s\n", qPrintable(name));
         return 0;
@@ -200,7 +212,7 @@ int main(int argc, char** argv) {
     ui::Form* shownWindow = nullptr;
     ui::ComboBox* popup = nullptr;
     std::unique_ptr<QFileDialog> saveAs;
-    app::Form0& main = forms::get<app::Form0>();
+    app::MainWindow& main = forms::get<app::MainWindow>();
     if (name == QLatin1String("SaveAs")) {
         main.show();
         dialogs::FileDialogOptions options = app::Form9::saveDialogOptions();
@@ -209,7 +221,7 @@ int main(int argc, char** argv) {
         saveAs->show();
         shown = saveAs.get();
     } else {
-        if (name == QLatin1String(app::Form0::kName)) {
+        if (name == QLatin1String(app::MainWindow::kName)) {
             main.show();
             shownWindow = &main;
         } else if (forms::hasFactory(name)) {

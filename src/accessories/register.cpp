@@ -7,8 +7,8 @@
 
 namespace accessories {
 void registerForms() {
-    forms::registerFactory(QString::fromLatin1(Form8::kName), [] { return new Form8; });
-    forms::registerFactory(QString::fromLatin1(form12::kName), [] { return new form12; });
-    forms::registerFactory(QString::fromLatin1(Form26::kName), [] { return new Form26; });
+    forms::registerForm<Form8>();
+    forms::registerForm<form12>();
+    forms::registerForm<Form26>();
 }
 }  // namespace accessories

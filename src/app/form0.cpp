@@ -1,65 +1,44 @@
 #include "app/form0.h"
 
 #include <QKeySequence>
-#include <cmath>
 
 #include "app/caidan.h"
 #include "app/form9.h"
 #include "app/help_texts.h"
-#include "app/hydraulics.h"
 #include "app/logo.h"
-#include "app/pipe_materials.h"
 #include "app/shell.h"
 #include "platform/dialogs.h"
-#include "platform/input_check.h"
 #include "platform/numtext.h"
 
 namespace app {
-namespace {
 
-const QString kCheckTitle = QStringLiteral("确认数据正确性");
-
-const PipeMaterial* materialNamed(const QString& name) {
-    for (const PipeMaterial& m : kPipeMaterials)
-        if (ui::toQString(m.name) == name) return &m;
-    return nullptr;
-}
-
-}  // namespace
-
-Form0::Form0()
-    : ui::Form(kName, QStringLiteral("给水管道水力计算"), 7410, 4080,
-               {ui::Border::FixedSingle, true, false, true, true}) {
-    // Whenever the last visible window goes, this one comes back.
-    forms::setMainWindow(kName);
+Form0::Form0() : MainWindow(7410, 4080) {
+    widenCalculator();
     const QColor blue(0, 0, 255);
     for (QWidget* w : std::initializer_list<QWidget*>{&Frame4, &Frame5, &Label2, &Label24, &Label3, &Label7})
         ui::setForeColor(w, blue);
     Label2.setWordWrap(true);
     for (ui::Label* l : {&Label24, &Label3, &Label7}) ui::setFont(l, QStringLiteral("Times New Roman"), 9);
-    showContactLines(Label4, Label5, Label6);
-    Label16.setTextFormat(Qt::RichText);
-    Text7.setEnabled(false);
     Text8.setVisible(false);
     Label22.setVisible(false);
-
-    setDefaultButton(&Command1);
-    setCancelButton(&Command2);
-    Command1.Click = [this] { Command1_Click(); };
-    Command2.Click = [this] { Command2_Click(); };
-    Command3.Click = [this] { Command3_Click(); };
-    Combo1.Click = [this] { Combo1_Click(); };
-    Combo2.Click = [this] { Combo2_Click(); };
-    Combo4.Click = [this] { Combo4_Click(); };
-    Combo5.Change = [this] { Combo5_Change(); };
-    Text1.DblClick = [this] { Text1_DblClick(); };
-    Text2.DblClick = [this] { Text2_DblClick(); };
-    Text3.Click = [this] { Text3_Click(); };
-    for (ui::TextBox* t : {&Text1, &Text2, &Text3}) {
-        t->selectAllOnFocus();
-        t->numericOnly();
-    }
     buildMenu();
+}
+
+void Form0::widenCalculator() {
+    // The calculator's part of the window is 375 twips wider than designed, so that the material list shows
+    // every material whole in the window font ("PP-R冷水管PN1.25MPa"); the columns right of the lists, the
+    // buttons and the panels move with it.
+    constexpr int kMore = 375;
+    ui::place(&Frame3, 45, 3105, 3400 + kMore, 915);
+    for (ui::Label* line : {&Label4, &Label5, &Label6}) ui::setWidthTw(line, 3200 + kMore);
+    ui::place(&Frame1, 45, 45, 4400 + kMore, 1545);
+    ui::place(&Combo1, 120, 495, 1950 + kMore, 315);
+    ui::place(&Combo2, 120, 1125, 1950 + kMore, 315);
+    for (QWidget* moved : std::initializer_list<QWidget*>{
+             &Label11, &Text1, &Label12, &Text2, &Label14, &Text3, &Label15, &Combo4, &Label17, &Text7,
+             &Label19, &Text6, &Label21, &Command1, &Command2, &Command3})
+        ui::setLeftTw(moved, ui::leftTw(moved) + kMore);
+    ui::place(&Frame2, 45, 1665, 4400 + kMore, 1365);
 }
 
 void Form0::buildMenu() {
@@ -126,7 +105,7 @@ void Form0::Form_Load() {
     Label2.setCaption(noticeText());
     appendVersionSuffix(*this);
     Combo1.clear();
-    for (const PipeMaterial& m : kPipeMaterials) Combo1.addItem(ui::toQString(m.name));
+    for (const PipeMaterial& m : materials()) Combo1.addItem(ui::toQString(m.name));
     Combo1.setListIndex(kDefaultMaterial);
 }
 
@@ -157,126 +136,12 @@ void Form0::Combo1_Click() {
     Text7.setText(Combo5.text());
 }
 
-void Form0::Combo2_Click() {
-    Combo3.setListIndex(Combo2.listIndex());
-}
-
 void Form0::Combo4_Click() {
     Combo5.setListIndex(Combo4.listIndex());
     Text7.setText(Combo5.text());
 }
 
-void Form0::Combo5_Change() {
-    Text7.setText(Combo5.text());
-}
-
-// ---- pipe calculator ----
-
-void Form0::Text1_DblClick() {
-    Text1.setText(QString());
-    Text2.setText(QStringLiteral("0"));
-    Text10.setText(QStringLiteral("1"));
-}
-
-void Form0::Text2_DblClick() {
-    Text2.setText(QString());
-    Text1.setText(QStringLiteral("0"));
-    Text10.setText(QStringLiteral("2"));
-}
-
-void Form0::Text3_Click() {
-    Text3.setText(QString());
-}
-
-void Form0::Command3_Click() {
-    for (ui::TextBox* t : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6}) t->setText(QStringLiteral("0"));
-    Text7.setText(QStringLiteral("1.0"));
-    Combo2.setListIndex(0);
-}
-
-void Form0::clearResults() {
-    for (ui::TextBox* t : {&Text4, &Text5, &Text6}) t->setText(QStringLiteral("0"));
-}
-
-void Form0::refuse(QWidget& box, const QString& prompt) {
-    clearResults();
-    ui::refuseInput(box, prompt, kCheckTitle, vb::OKOnly | vb::Critical);
-}
-
-// A calculation that writes no results leaves the three result boxes at "0"; one that does writes each
-// box once.
-void Form0::Command1_Click() {
-    const bool litrePerSecond = num::parseNumber(Text10.text()).value_or(0) == 1;
-    ui::TextBox& input = litrePerSecond ? Text1 : Text2;
-    const QString missingFlow = QStringLiteral("请输入流量！");
-    // Text that is not a non-negative number is refused before anything is written from it.
-    const auto flow = num::parseNumber(input.text());
-    if (!flow || !ui::numberAllowed(*flow, ui::NumberRule::nonNegative)) return refuse(input, missingFlow);
-    const auto c = num::parseNumber(Text9.text());
-    if (!c || !ui::numberAllowed(*c, ui::NumberRule::positive))
-        return refuse(Text9, QStringLiteral("请输入正确的海澄-威廉系数C！"));
-    std::optional<double> length;
-    if (!Text3.text().isEmpty()) {
-        length = num::parseNumber(Text3.text());
-        if (!length || !ui::numberAllowed(*length, ui::NumberRule::nonNegative))
-            return refuse(Text3, QStringLiteral("请输入正确的管段长度！"));
-    }
-    // The factor comes from the temperature list kept below the visible area, which takes typing.
-    const auto k = num::parseNumber(Text7.text());
-    if (!k || !ui::numberAllowed(*k, ui::NumberRule::positive))
-        return refuse(Combo5, QStringLiteral("请输入正确的温度修正系数！"));
-    const auto dj = num::parseNumber(Combo3.text());
-    if (!dj || *dj <= 0) return clearResults();  // the lists always hold numbers; nothing without a size
-
-    // Every text is formed before any box is written, so that a value out of the range of numbers
-    // leaves the window as it was.
-    ui::ResultTexts texts;
-    const QString litres = litrePerSecond ? input.text() : texts.full(*flow / 3.6);
-    const QString tonnes = litrePerSecond ? texts.full(*flow * 3.6) : input.text();
-    if (!texts.finite()) return refuse(input, ui::kOutOfRangePrompt);
-    const double q = num::parseNumber(tonnes).value_or(0);
-    // A coefficient so small that its power overflows is the coefficient's fault, not the flow's.
-    if (!std::isfinite(hazenWilliamsUnitLoss(*k, *c, *dj, 1)))
-        return refuse(std::isfinite(std::pow(*c, -1.85)) ? static_cast<QWidget&>(Combo5) : Text9,
-                      ui::kOutOfRangePrompt);
-    const QString unitLoss = texts.picture(hazenWilliamsUnitLoss(*k, *c, *dj, q), "0.0#####");
-    const QString velocity = texts.picture(pipeVelocity(q, *dj), "0.0##");
-    if (!texts.finite()) return refuse(input, ui::kOutOfRangePrompt);
-    // The total loss uses the unit loss as displayed, rounded to six decimals.
-    const QString headLoss =
-        length ? texts.full(*length * num::parseNumber(unitLoss).value_or(0)) : QStringLiteral("0");
-    if (!texts.finite()) return refuse(Text3, ui::kOutOfRangePrompt);
-
-    Text1.setText(litres);
-    Text2.setText(tonnes);
-    Text6.setText(unitLoss);
-    Text4.setText(velocity);
-    Text5.setText(headLoss);
-}
-
-// ---- exit ----
-
-bool Form0::confirmExit() {
-    return dialogs::msgBox(QStringLiteral("程序即将结束运行，请检查数据是否保存。确认退出？"),
-                           vb::YesNo | vb::Question | vb::DefaultButton1, QStringLiteral("提示")) == vb::Yes;
-}
-
-void Form0::Command2_Click() {
-    if (confirmExit()) dialogs::endProgram();
-}
-
-void Form0::Form_Unload(int& cancel) {
-    if (confirmExit())
-        dialogs::endProgram();
-    else
-        cancel = 1;
-}
-
 // ---- menu commands ----
-
-void Form0::计算器_Click() {
-    startCalculator();
-}
 
 void Form0::记事本_Click() {
     dialogs::startProgram(dialogs::Program::TextEditor);
@@ -287,7 +152,7 @@ void Form0::说明_Click() {
 }
 
 void Form0::依据_Click() {
-    dialogs::msgBox(designReferences().join(QStringLiteral("\r\n\r\n")), vb::OKOnly);
+    showDesignReferences();
 }
 
 void Form0::更新_Click() {

@@ -30,7 +30,8 @@ Form9::Form9()
 }
 
 void Form9::Form_Load() {
-    appendVersionSuffix(*this, QStringLiteral(" V"));
+    // The version comes from where the program keeps it (its main window's or its splash's label).
+    setCaption(caption() + QStringLiteral(" V") + editionPolicy().viewerVersion());
     baseCaption_ = caption();
 }
 

@@ -33,7 +33,7 @@ const QString kSuggestionCredit = QStringLiteral("（感谢热心用户提供资
 
 }  // namespace
 
-QString updateLog() {
+QString updateLogFrom(const QString& firstVersion) {
     const Block blocks[] = {
         {"版本号：3.0测试版 更新日期：2009-1-6",
          {QStringLiteral("1.  各版块界面稍作调整，内部结构有较大修改，暂定为测试版；"),
@@ -125,12 +125,20 @@ QString updateLog() {
          true},
     };
     QStringList lines;
+    bool started = firstVersion.isEmpty();
     for (const Block& b : blocks) {
-        if (b.blankBefore) lines << QString();
-        lines << QString::fromUtf8(b.header);
+        const QString header = QString::fromUtf8(b.header);
+        started = started || header.startsWith(QStringLiteral("版本号：") + firstVersion + QLatin1Char(' '));
+        if (!started) continue;
+        if (b.blankBefore && !lines.isEmpty()) lines << QString();
+        lines << header;
         lines << b.entries;
     }
     return lines.join(QStringLiteral("\r\n"));
+}
+
+QString updateLog() {
+    return updateLogFrom(QString());
 }
 
 QString authorMessage() {

@@ -10,6 +10,8 @@ namespace app {
 QStringList designReferences();
 // The version history, newest first, lines separated by CR LF, no line break at the end.
 QString updateLog();
+// The same from the entry of this version down (Kelvora V2 shows its own versions, "2.3" and older).
+QString updateLogFrom(const QString& firstVersion);
 // The author contact message: six lines separated by blank lines.
 QString authorMessage();
 

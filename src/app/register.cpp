@@ -7,9 +7,9 @@
 
 namespace app {
 void registerForms() {
-    forms::registerFactory(Form0::kName, [] { return new Form0; });
-    forms::registerFactory(Form9::kName, [] { return new Form9; });
-    forms::registerFactory(logo::kName, [] { return new logo; });
-    forms::registerFactory(CAIDAN::kName, [] { return new CAIDAN; });
+    forms::registerForm<Form0>();
+    forms::registerForm<Form9>();
+    forms::registerForm<logo>();
+    forms::registerForm<CAIDAN>();
 }
 }  // namespace app

@@ -3,20 +3,45 @@
 #include "app/form0.h"
 #include "app/form9.h"
 #include "app/help_texts.h"
+#include "app/main_window.h"
 #include "platform/dialogs.h"
 
 namespace app {
+
+namespace {
+EditionPolicy& currentPolicy() {
+    static EditionPolicy policy = edition3Policy();
+    return policy;
+}
+}  // namespace
+
+EditionPolicy edition3Policy() {
+    EditionPolicy p;
+    p.toolCaptionSuffix = [] { return QStringLiteral("  V") + versionText(); };
+    p.viewerVersion = versionText;
+    p.mainWindowOnTool = EditionPolicy::MainWindowOnTool::Hide;
+    p.toolReturnShowsMainWindow = true;
+    return p;
+}
+
+const EditionPolicy& editionPolicy() {
+    return currentPolicy();
+}
+
+void setEditionPolicy(EditionPolicy policy) {
+    currentPolicy() = std::move(policy);
+}
 
 QString versionText() {
     return forms::get<Form0>().Label3.caption().mid(3, 20);
 }
 
-void appendVersionSuffix(ui::Form& window, const QString& separator) {
-    window.setCaption(window.caption() + separator + versionText());
+void appendVersionSuffix(ui::Form& window) {
+    window.setCaption(window.caption() + editionPolicy().toolCaptionSuffix());
 }
 
 void showMainWindow() {
-    forms::get<Form0>().show();
+    if (editionPolicy().toolReturnShowsMainWindow) forms::get<MainWindow>().show();
 }
 
 void backToMainWindow(ui::Form& tool) {
@@ -41,6 +66,10 @@ void showContactLines(ui::Label& first, ui::Label& second, ui::Label& third) {
     }
 }
 
+void showDesignReferences() {
+    dialogs::msgBox(designReferences().join(QStringLiteral("\r\n\r\n")), vb::OKOnly);
+}
+
 void startCalculator() {
     dialogs::startProgram(dialogs::Program::Calculator);
 }
@@ -49,13 +78,25 @@ void showUsageTip(const QString& hint, const QString& title) {
     dialogs::msgBox(hint, vb::OKOnly, title);
 }
 
+bool windowAvailable(const QString& name) {
+    return forms::find(name) || forms::hasFactory(name);
+}
+
+void reportNotAvailable() {
+    dialogs::msgBox(QStringLiteral("该功能尚未完成，暂不可用，敬请期待。"), vb::OKOnly | vb::Information,
+                    QStringLiteral("提示"));
+}
+
 ui::Form* openTool(const QString& name) {
-    if (!forms::find(name) && !forms::hasFactory(name)) {
-        dialogs::msgBox(QStringLiteral("该功能尚未完成，暂不可用，敬请期待。"), vb::OKOnly | vb::Information,
-                        QStringLiteral("提示"));
+    if (!windowAvailable(name)) {
+        reportNotAvailable();
         return nullptr;
     }
-    forms::get<Form0>().hide();
+    MainWindow& main = forms::get<MainWindow>();
+    if (editionPolicy().mainWindowOnTool == EditionPolicy::MainWindowOnTool::Minimise)
+        main.minimize();
+    else
+        main.hide();
     ui::Form* tool = forms::byName(name);
     tool->show();
     return tool;

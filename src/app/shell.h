@@ -2,20 +2,42 @@
 // What every window of the program uses of the main window and the text viewer.
 
 #include <QString>
+#include <functional>
 
 #include "platform/form.h"
 
 namespace app {
 
-// Caption version suffix: appends two blanks, "V" and characters 4 to 23 of the main window's version
-// label to the window's caption (the text viewer appends one blank instead of two).
-void appendVersionSuffix(ui::Form& window, const QString& separator = QStringLiteral("  V"));
-// Characters 4 to 23 of the main window's version label ("3.00测试版"); creates the main window if needed.
-QString versionText();
+// What the shell services do differently in the two programs. Each program installs its own at start;
+// windows never ask which program they run in, they call the services below.
+struct EditionPolicy {
+    // Appended to a tool window's caption by its load ("  V" and the version), or nothing.
+    std::function<QString()> toolCaptionSuffix;
+    // The version the text viewer shows after "Kelvora V".
+    std::function<QString()> viewerVersion;
+    // What opening a tool from the main menu does to the main window.
+    enum class MainWindowOnTool { Hide, Minimise };
+    MainWindowOnTool mainWindowOnTool = MainWindowOnTool::Hide;
+    // Whether a tool's back button and close box show the main window again (otherwise they only close
+    // the tool, and the main window stays as the user left it).
+    bool toolReturnShowsMainWindow = true;
+};
 
-// Shows the main window again (the return point of every tool window).
+// Kelvora V3's policy: the version of the main window's version label in every caption, the main window
+// hidden while a tool is open and shown again when it closes.
+EditionPolicy edition3Policy();
+// The policy in use: Kelvora V3's until a program installs another.
+const EditionPolicy& editionPolicy();
+void setEditionPolicy(EditionPolicy policy);
+
+// Characters 4 to 23 of Kelvora V3's version label ("3.00测试版"); creates that main window if needed.
+QString versionText();
+// The caption version suffix of the program, appended to the window's caption at its load.
+void appendVersionSuffix(ui::Form& window);
+
+// The way back from a tool window: shows the main window again where the program does so.
 void showMainWindow();
-// Return to main window by the back button: show the main window, then unload the tool window.
+// Return to main window by the back button: the way back above, then the tool window unloads.
 void backToMainWindow(ui::Form& tool);
 
 // Text viewer service: shows the viewer and replaces its whole text.
@@ -24,14 +46,22 @@ void showInTextViewer(const QString& text);
 // The maker's contact panel: the three contact lines in the three labels, 宋体 9 pt.
 void showContactLines(ui::Label& first, ui::Label& second, ui::Label& third);
 
+// The design references in a message box with OK only and no title of its own.
+void showDesignReferences();
+
 // Calculator menu: starts the desktop's calculator; says so when none can be started.
 void startCalculator();
 // Usage tip menu: the window's hint in a message box titled "使用提示".
 void showUsageTip(const QString& hint, const QString& title = QStringLiteral("使用提示"));
 
-// The main menu's "open" action: hides the main window and shows the tool window of this name,
-// creating and loading it on first reference. A window that is not part of the program yet is
-// reported as not available, and the main window stays.
+// Whether the program has the window of this name (loaded or registered).
+bool windowAvailable(const QString& name);
+// The shell's message for a window that is not part of the program yet.
+void reportNotAvailable();
+
+// The main menu's "open" action: the main window makes way as the program does it (hidden or
+// minimised), then the tool window of this name is shown, created and loaded on first reference. A
+// window that is not part of the program is reported as not available, and the main window stays.
 ui::Form* openTool(const QString& name);
 
 }  // namespace app

@@ -7,9 +7,9 @@
 
 namespace catalogues {
 void registerForms() {
-    forms::registerFactory(Form6::kName, [] { return new Form6; });
-    forms::registerFactory(form7::kName, [] { return new form7; });
-    forms::registerFactory(form4::kName, [] { return new form4; });
-    forms::registerFactory(form19::kName, [] { return new form19; });
+    forms::registerForm<Form6>();
+    forms::registerForm<form7>();
+    forms::registerForm<form4>();
+    forms::registerForm<form19>();
 }
 }  // namespace catalogues

@@ -7,8 +7,8 @@
 
 namespace drainage {
 void registerForms() {
-    forms::registerFactory(QString::fromLatin1(Form1::kName), [] { return new Form1; });
-    forms::registerFactory(QString::fromLatin1(form16::kName), [] { return new form16; });
-    forms::registerFactory(QString::fromLatin1(Form30::kName), [] { return new Form30; });
+    forms::registerForm<Form1>();
+    forms::registerForm<form16>();
+    forms::registerForm<Form30>();
 }
 }  // namespace drainage

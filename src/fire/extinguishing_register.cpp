@@ -7,9 +7,9 @@
 
 namespace fire {
 void registerExtinguishingForms() {
-    forms::registerFactory(QString::fromLatin1(Form11::kName), [] { return new Form11; });
-    forms::registerFactory(QString::fromLatin1(Form5::kName), [] { return new Form5; });
-    forms::registerFactory(QString::fromLatin1(Form22::kName), [] { return new Form22; });
-    forms::registerFactory(QString::fromLatin1(form24::kName), [] { return new form24; });
+    forms::registerForm<Form11>();
+    forms::registerForm<Form5>();
+    forms::registerForm<Form22>();
+    forms::registerForm<form24>();
 }
 }  // namespace fire

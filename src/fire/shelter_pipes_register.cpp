@@ -5,8 +5,8 @@
 
 namespace fire {
 void registerShelterPipeForms() {
-    forms::registerFactory(QString::fromLatin1(form25::kName), [] { return new form25; });
-    forms::registerFactory(QString::fromLatin1(Form27::kName), [] { return new Form27; });
-    forms::registerFactory(QString::fromLatin1(Form28::kName), [] { return new Form28; });
+    forms::registerForm<form25>();
+    forms::registerForm<Form27>();
+    forms::registerForm<Form28>();
 }
 }  // namespace fire

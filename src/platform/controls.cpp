@@ -279,8 +279,9 @@ Label::Label(QWidget* parent, const QString& name, int left, int top, int width,
 }
 
 int Label::textRaise() const {
-    // Only a text that starts at the top: a centred or bottom one is placed by its line box.
-    if (!(alignment() & Qt::AlignTop) || !pixmap().isNull() || textFormat() == Qt::RichText ||
+    // Only a text that starts at the top: a centred or bottom one is placed by its line box, a stacked one
+    // row by row.
+    if (stacked_ || !(alignment() & Qt::AlignTop) || !pixmap().isNull() || textFormat() == Qt::RichText ||
         (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
         return 0;
     return blankAboveGlyphs(font());
@@ -292,18 +293,6 @@ QRect Label::textRect() const {
     return contentsRect().adjusted(m, m - textRaise(), -m, -m);
 }
 
-void Label::paintEvent(QPaintEvent* e) {
-    if (textRaise() == 0 || text().isEmpty()) return QLabel::paintEvent(e);
-    // As QLabel draws a plain text, in the raised rectangle.
-    QPainter p(this);
-    drawFrame(&p);
-    QStyleOption opt;
-    opt.initFrom(this);
-    const int flags =
-        int(QStyle::visualAlignment(layoutDirection(), alignment())) | (wordWrap() ? Qt::TextWordWrap : 0);
-    style()->drawItemText(&p, textRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
-}
-
 void Label::setCaption(const QString& c) {
     setText(c);
     if (autoSize_) adjustSize();
@@ -312,6 +301,55 @@ void Label::setCaption(const QString& c) {
 void Label::setAutoSize(bool on) {
     autoSize_ = on;
     if (on) adjustSize();
+}
+
+void Label::setStacked(bool on) {
+    stacked_ = on;
+    update();
+}
+
+std::pair<int, int> Label::stackedRow() const {
+    const QFontMetrics fm(font());
+    int top = 0, bottom = 0;
+    for (QChar c : text()) {
+        const QRect ink = fm.tightBoundingRect(QString(c));
+        top = std::min(top, ink.top());
+        bottom = std::max(bottom, ink.bottom());
+    }
+    // Rows touch where the highest and the lowest glyphs of the text would; most glyphs keep a gap.
+    return {bottom - top + 1, -top};
+}
+
+QSize Label::stackedSize() const {
+    const QFontMetrics fm(font());
+    int width = 0;
+    for (QChar c : text()) width = std::max(width, fm.horizontalAdvance(c));
+    return {width, static_cast<int>(text().size()) * stackedRow().first};
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    if (!stacked_) {
+        if (textRaise() == 0 || text().isEmpty()) return QLabel::paintEvent(e);
+        // As QLabel draws a plain text, in the raised rectangle.
+        QPainter p(this);
+        drawFrame(&p);
+        QStyleOption opt;
+        opt.initFrom(this);
+        const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                          (wordWrap() ? Qt::TextWordWrap : 0);
+        style()->drawItemText(&p, textRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
+        return;
+    }
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const QFontMetrics fm(font());
+    const auto [row, baseline] = stackedRow();
+    const QString t = text();
+    for (int i = 0; i < t.size(); ++i) {
+        const QString c(t.at(i));
+        p.drawText((width() - fm.horizontalAdvance(c)) / 2, i * row + baseline, c);
+    }
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
@@ -427,11 +465,26 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, int l
     });
     // The closed list keeps its designed width; its whole current text is always at hand.
     connect(this, &QComboBox::currentTextChanged, this, [this](const QString& t) { setToolTip(t); });
-    if (isEditable()) {
-        // What the user types stays as typed: no completion from the items, no item added on Enter.
-        setCompleter(nullptr);
-        setInsertPolicy(QComboBox::NoInsert);
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { runIf(Change); });
+    if (isEditable()) setUpEditField();
+}
+
+void ComboBox::setUpEditField() {
+    // What the user types stays as typed: no completion from the items, no item added on Enter.
+    setCompleter(nullptr);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { runIf(Change); });
+}
+
+void ComboBox::setComboStyle(ComboStyle style) {
+    const bool editable = style == ComboStyle::DropdownCombo;
+    if (editable == isEditable()) return;
+    // The text field is made afresh for an editable list (it shows the chosen item) and dropped for a
+    // pick-only one; switching runs no handler.
+    setEditable(editable);
+    if (editable) {
+        setUpEditField();
+        lineEdit()->setCursorPosition(0);
+        if (displayOnly_) lineEdit()->setVisible(false);
     }
 }
 

@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -116,15 +117,24 @@ class Label : public QLabel {
     // How many pixels higher than QLabel the plain text is drawn, and the rectangle it is drawn in.
     int textRaise() const;
     QRect textRect() const;
+    // A label one character wide whose characters stand one under the other, each row as high as the
+    // glyphs' ink (a CJK face's line height would leave gaps the design does not have).
+    void setStacked(bool on);
+    bool stacked() const { return stacked_; }
+    // The room the stacked characters need.
+    QSize stackedSize() const;
 
   protected:
+    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
   private:
+    // Height of one stacked row and how far its baseline lies below the row's top, in pixels.
+    std::pair<int, int> stackedRow() const;
     bool autoSize_ = false;
+    bool stacked_ = false;
 };
 
 class CommandButton : public QPushButton {
@@ -191,6 +201,14 @@ class ComboBox : public QComboBox {
     // What a user's pick from the drop-down does (tests and keyboard use).
     void userPick(int index);
     bool pickOnly() const { return !isEditable(); }
+    // Switches between a pick-only list and an editable one after construction. Items, position and the
+    // text of the chosen item stay; from then on the list raises the events of the kind it has become
+    // (typing and setting its text run Change in an editable list; setting the text of a pick-only list
+    // picks the item and runs Click).
+    void setComboStyle(ComboStyle style);
+    ComboStyle comboStyle() const {
+        return isEditable() ? ComboStyle::DropdownCombo : ComboStyle::DropdownList;
+    }
 
     // A list that only shows the value that other picks select: drawn as a read-only box, without an
     // arrow, and it takes no clicks, keys or focus. Its items and positions work as before.
@@ -216,6 +234,8 @@ class ComboBox : public QComboBox {
     void wheelEvent(QWheelEvent* e) override;
 
   private:
+    // An editable list's text field: what the user types stays as typed and runs Change.
+    void setUpEditField();
     bool displayOnly_ = false;
     // Set while the edit field finishes its text (the focus leaves, Enter is pressed): Qt then reports an
     // item whose text was typed as activated, but typing is not a pick.

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <cxxabi.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
@@ -10,7 +12,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <map>
+#include <memory>
 
 #include "platform/twips.h"
 
@@ -22,9 +26,18 @@ std::map<QString, ui::Form*>& instances() {
     return m;
 }
 
-std::map<QString, Factory>& factories() {
-    static std::map<QString, Factory> m;
+struct Registration {
+    QString madeClass;
+    Factory factory;
+};
+
+std::map<QString, Registration>& factories() {
+    static std::map<QString, Registration> m;
     return m;
+}
+
+[[noreturn]] void stop(const QString& message) {
+    qFatal("%s", qPrintable(message));
 }
 
 QString& mainWindowName() {
@@ -86,17 +99,38 @@ void windowHidden() {
 }
 }  // namespace detail
 
-void registerFactory(const QString& name, Factory factory) {
-    factories()[name] = std::move(factory);
+QString classNameOf(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return QString::fromUtf8(status == 0 && readable ? readable.get() : type.name());
 }
+
+void registerFactory(const QString& name, const QString& madeClass, Factory factory) {
+    const auto [it, added] = factories().try_emplace(name, Registration{madeClass, std::move(factory)});
+    if (!added)
+        stop(QStringLiteral("window %1 is registered twice: as %2 and as %3")
+                 .arg(name, it->second.madeClass, madeClass));
+}
+
 bool hasFactory(const QString& name) {
     return factories().count(name) != 0;
 }
 
 QStringList registeredNames() {
     QStringList names;
-    for (const auto& [name, factory] : factories()) names << name;
+    for (const auto& [name, registration] : factories()) names << name;
     return names;
+}
+
+QString registeredClass(const QString& name) {
+    const auto it = factories().find(name);
+    return it == factories().end() ? QString() : it->second.madeClass;
+}
+
+void unregisterAll() {
+    destroyAll();
+    factories().clear();
 }
 
 ui::Form* find(const QString& name) {
@@ -106,13 +140,34 @@ ui::Form* find(const QString& name) {
 
 ui::Form* byName(const QString& name) {
     if (ui::Form* f = find(name)) return f;
-    const auto it = factories().find(name);
-    if (it == factories().end()) return nullptr;
-    ui::Form* f = it->second();
+    ui::Form* f = detail::make(name, QString());
     detail::add(f);
     f->load();
     return f;
 }
+
+namespace detail {
+
+ui::Form* make(const QString& name, const QString& askedClass) {
+    const auto it = factories().find(name);
+    if (it == factories().end())
+        stop(askedClass.isEmpty() ? QStringLiteral("window %1 is not part of this program").arg(name)
+                                  : QStringLiteral("window %1 is not part of this program (asked for as %2)")
+                                        .arg(name, askedClass));
+    ui::Form* made = it->second.factory();
+    const QString madeClass = classNameOf(typeid(*made));
+    if (madeClass != it->second.madeClass || made->formName() != name)
+        stop(QStringLiteral("window %1 is registered as %2, but its factory made %3 named %4")
+                 .arg(name, it->second.madeClass, madeClass, made->formName()));
+    return made;
+}
+
+void wrongClass(const QString& name, const QString& askedClass, const ui::Form& made) {
+    stop(QStringLiteral("window %1 is asked for as %2, but this program makes it as %3")
+             .arg(name, askedClass, classNameOf(typeid(made))));
+}
+
+}  // namespace detail
 
 std::vector<ui::Form*> loaded() {
     std::vector<ui::Form*> v;
@@ -318,6 +373,15 @@ MenuItem* Form::addTopMenuItem(const QString& name, const QString& caption) {
     auto* item = new MenuItem(a, name);
     menuItems_.push_back(item);
     return item;
+}
+
+void Form::clearMenus() {
+    if (menuItems_.empty() && !menuWidget()) return;
+    menuItems_.clear();
+    // The old bar leaves the window at once (its shortcuts with it) and is deleted later, so that a menu
+    // command may rebuild the menus of its own window.
+    setMenuBar(nullptr);
+    setClientSizeTw(twips::fromPx(client_->width()), twips::fromPx(client_->height()));
 }
 
 MenuItem* Form::menuItem(const QString& name) const {

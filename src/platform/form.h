@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/controls.h"
@@ -103,6 +104,10 @@ class Form : public QMainWindow {
                           const QKeySequence& shortcut = {});
     MenuItem* addTopMenuItem(const QString& name, const QString& caption);
     MenuItem* menuItem(const QString& name) const;
+    // Removes the menu bar with every menu and item, so that a window can build its menus anew (a
+    // variant whose menus differ from those of the window it derives from). The old items' handlers no
+    // longer run and their pointers are no longer valid; the next menu added makes a fresh menu bar.
+    void clearMenus();
 
     // Called by the registry once after construction.
     void load();
@@ -134,21 +139,41 @@ class Form : public QMainWindow {
 
 // One instance per window. A window is created hidden and its load handler runs on its first
 // reference; unloading destroys it and the next reference makes a fresh one.
+//
+// Each program registers exactly its own windows, each name once, with the class that makes it. A
+// reference to a window the program never registered, a name registered twice, and a factory that makes
+// another class than the one asked for are faults of the program, not of its user: they stop the program
+// with a message that names the window and the classes, so that a test turns any of them into a failure.
 namespace forms {
 
 using Factory = std::function<ui::Form*()>;
 
-// Registers how to make the window of this name (the edition's class, or a window another part
-// of the program only knows by name).
-void registerFactory(const QString& name, Factory factory);
+// The class name of a type as written in the code ("catalogues::Form6").
+QString classNameOf(const std::type_info& type);
+template <class T>
+QString className() {
+    return classNameOf(typeid(T));
+}
+
+// Registers how to make the window of this name: the class the factory makes, and the factory.
+void registerFactory(const QString& name, const QString& madeClass, Factory factory);
+// Registers T as the window of its own name (T::kName), or of another name.
+template <class T>
+void registerForm(const QString& name = QString::fromLatin1(T::kName)) {
+    static_assert(std::is_base_of_v<ui::Form, T>);
+    registerFactory(name, className<T>(), [] { return new T; });
+}
 bool hasFactory(const QString& name);
 // The names of every registered window, sorted.
 QStringList registeredNames();
+// The class registered for the name, empty when none is.
+QString registeredClass(const QString& name);
+// Destroys every window and forgets every registration (the end of a test).
+void unregisterAll();
 
 // The loaded window of this name, or nullptr.
 ui::Form* find(const QString& name);
-// The window of this name, created and loaded on first reference through its registered factory;
-// nullptr when the window is not loaded and no factory is known.
+// The window of this name, created and loaded on first reference through its registered factory.
 ui::Form* byName(const QString& name);
 // Every loaded window.
 std::vector<ui::Form*> loaded();
@@ -163,11 +188,20 @@ namespace detail {
 void add(ui::Form* f);
 void remove(ui::Form* f);
 void windowHidden();
+// Makes the window through its factory, not yet loaded; stops the program when none is registered.
+ui::Form* make(const QString& name, const QString& askedClass);
+[[noreturn]] void wrongClass(const QString& name, const QString& askedClass, const ui::Form& made);
 }  // namespace detail
 
 template <class T>
 T* find() {
-    return dynamic_cast<T*>(find(QString::fromLatin1(T::kName)));
+    static_assert(std::is_base_of_v<ui::Form, T>);
+    const QString name = QString::fromLatin1(T::kName);
+    ui::Form* f = find(name);
+    if (!f) return nullptr;
+    T* t = dynamic_cast<T*>(f);
+    if (!t) detail::wrongClass(name, className<T>(), *f);
+    return t;
 }
 
 template <class T>
@@ -175,14 +209,11 @@ T& get() {
     static_assert(std::is_base_of_v<ui::Form, T>);
     if (T* f = find<T>()) return *f;
     const QString name = QString::fromLatin1(T::kName);
-    ui::Form* made = nullptr;
-    if (hasFactory(name)) made = byName(name);
+    ui::Form* made = detail::make(name, className<T>());
     T* t = dynamic_cast<T*>(made);
-    if (!t) {
-        t = new T;
-        detail::add(t);
-        t->load();
-    }
+    if (!t) detail::wrongClass(name, className<T>(), *made);
+    detail::add(t);
+    t->load();
     return *t;
 }
 

@@ -7,9 +7,9 @@
 
 namespace rainwater {
 void registerSegmentForms() {
-    forms::registerFactory(QString::fromLatin1(form13::kName), [] { return new form13; });
-    forms::registerFactory(QString::fromLatin1(Form14::kName), [] { return new Form14; });
-    forms::registerFactory(QString::fromLatin1(Form15::kName), [] { return new Form15; });
-    forms::registerFactory(QString::fromLatin1(Form10::kName), [] { return new Form10; });
+    forms::registerForm<form13>();
+    forms::registerForm<Form14>();
+    forms::registerForm<Form15>();
+    forms::registerForm<Form10>();
 }
 }  // namespace rainwater

@@ -5,7 +5,7 @@
 
 namespace rainwater {
 void registerSimplifiedForms() {
-    forms::registerFactory(QString::fromLatin1(form2::kName), [] { return new form2; });
-    forms::registerFactory(QString::fromLatin1(Form20::kName), [] { return new Form20; });
+    forms::registerForm<form2>();
+    forms::registerForm<Form20>();
 }
 }  // namespace rainwater

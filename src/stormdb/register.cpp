@@ -5,6 +5,6 @@
 
 namespace stormdb {
 void registerForms() {
-    forms::registerFactory(Form29::kName, [] { return new Form29; });
+    forms::registerForm<Form29>();
 }
 }  // namespace stormdb

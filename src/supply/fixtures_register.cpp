@@ -5,8 +5,8 @@
 
 namespace supply {
 void registerFixtureForms() {
-    forms::registerFactory(Form17::kName, [] { return new Form17; });
-    forms::registerFactory(form18::kName, [] { return new form18; });
-    forms::registerFactory(Form3::kName, [] { return new Form3; });
+    forms::registerForm<Form17>();
+    forms::registerForm<form18>();
+    forms::registerForm<Form3>();
 }
 }  // namespace supply

@@ -161,7 +161,9 @@ std::optional<double> Form17::callerMode() const {
 
 ui::Form* Form17::callerWindow(int caller) {
     if (caller == kNoCaller) return nullptr;
-    return forms::byName(QString::fromLatin1(kCallers[caller].window));
+    // A program without that calculator has nothing to return to.
+    const QString name = QString::fromLatin1(kCallers[caller].window);
+    return forms::hasFactory(name) ? forms::byName(name) : nullptr;
 }
 
 void Form17::writeCallerBox(ui::Form& caller, const char* box, const QString& text) {

@@ -5,7 +5,7 @@
 
 namespace supply {
 void registerHeatInletForms() {
-    forms::registerFactory(QString::fromLatin1(form23::kName), [] { return new form23; });
-    forms::registerFactory(QString::fromLatin1(form21::kName), [] { return new form21; });
+    forms::registerForm<form23>();
+    forms::registerForm<form21>();
 }
 }  // namespace supply

@@ -5,6 +5,7 @@
 #include "app/form0.h"
 #include "app/hydraulics.h"
 #include "app/pipe_materials.h"
+#include "app/register.h"
 #include "fixture.h"
 #include "platform/numtext.h"
 
@@ -12,7 +13,13 @@ namespace {
 using namespace testing_support;
 using app::Form0;
 
-class PipeCalculator : public WindowTest {
+// The shell's windows, registered before the fixture's window is made.
+class ShellWindows : public WindowTest {
+  protected:
+    ShellWindows() { app::registerForms(); }
+};
+
+class PipeCalculator : public ShellWindows {
   protected:
     Form0& f = forms::get<Form0>();
     void SetUp() override {

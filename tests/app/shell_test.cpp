@@ -13,6 +13,7 @@
 #include "app/form0.h"
 #include "app/form9.h"
 #include "app/logo.h"
+#include "app/register.h"
 #include "fixture.h"
 #include "platform/textfile.h"
 
@@ -22,7 +23,13 @@ using app::Form0;
 using app::Form9;
 using app::logo;
 
-class Splash : public WindowTest {
+// The windows of the shell, registered before a fixture's windows are made.
+class ShellTest : public WindowTest {
+  protected:
+    ShellTest() { app::registerForms(); }
+};
+
+class Splash : public ShellTest {
   protected:
     logo& s = forms::get<logo>();
 };
@@ -79,7 +86,7 @@ TEST_F(Splash, PressOnTheFrameSkipsButNotOnTheTitleOrProgress) {
     EXPECT_EQ(s.Frame1.toolTip(), "请按ESC或鼠标左键快速跳过");
 }
 
-class SplashStart : public WindowTest {};
+class SplashStart : public ShellTest {};
 
 // The splash appears at once: it is on the screen, painted, before the main window is built behind it,
 // and the main window is complete when the splash's load returns.
@@ -106,7 +113,7 @@ TEST_F(SplashStart, IsPaintedBeforeTheMainWindowIsBuilt) {
     EXPECT_TRUE(loadedWithTheSplash);
 }
 
-class MainWindow : public WindowTest {
+class MainWindow : public ShellTest {
   protected:
     Form0& f = forms::get<Form0>();
     void SetUp() override {
@@ -166,7 +173,7 @@ class Tool : public ui::Form {
 };
 
 TEST_F(MainWindow, ToolItemsHideTheMainWindowAndBackReturns) {
-    forms::registerFactory(Tool::kName, [] { return new Tool; });
+    forms::registerForm<Tool>();
     f.排水管件->trigger();
     Tool* t = forms::find<Tool>();
     ASSERT_NE(t, nullptr);
@@ -185,6 +192,38 @@ TEST_F(MainWindow, ToolItemsHideTheMainWindowAndBackReturns) {
     EXPECT_EQ(t->caption(), "tool  V3.00测试版") << "exactly one suffix";
     t->close();
     EXPECT_TRUE(f.isVisible());
+}
+
+// The shell services follow the program's edition policy; the windows themselves stay as they are.
+TEST_F(MainWindow, EditionPolicyDecidesCaptionsAndWhereTheMainWindowGoes) {
+    struct RestorePolicy {
+        ~RestorePolicy() { app::setEditionPolicy(app::edition3Policy()); }
+    } restore;
+    app::EditionPolicy policy;
+    policy.toolCaptionSuffix = [] { return QString(); };
+    policy.viewerVersion = [] { return QStringLiteral("9.9"); };
+    policy.mainWindowOnTool = app::EditionPolicy::MainWindowOnTool::Minimise;
+    policy.toolReturnShowsMainWindow = false;
+    app::setEditionPolicy(policy);
+    forms::registerForm<Tool>();
+    for (const bool byCloseBox : {false, true}) {
+        SCOPED_TRACE(byCloseBox);
+        f.showNormal();
+        f.排水管件->trigger();
+        Tool* t = forms::find<Tool>();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->caption(), "tool");
+        EXPECT_TRUE(f.isMinimized());
+        EXPECT_TRUE(f.isVisible());
+        if (byCloseBox)
+            t->close();
+        else
+            pressEsc(*t);
+        processEvents();
+        EXPECT_EQ(forms::find<Tool>(), nullptr);
+        EXPECT_TRUE(f.isMinimized()) << "the main window stays as the user left it";
+    }
+    EXPECT_EQ(forms::get<Form9>().caption(), "Kelvora V9.9");
 }
 
 TEST_F(MainWindow, HelpTextsAndUnavailableHelpItem) {
@@ -247,7 +286,7 @@ TEST_F(MainWindow, CalculatorAndEditorComeFromThePath) {
     EXPECT_TRUE(f.isVisible());
 }
 
-class TextViewer : public WindowTest {
+class TextViewer : public ShellTest {
   protected:
     QTemporaryDir dir;
     Form9& v = forms::get<Form9>();

@@ -43,12 +43,14 @@ class UnloadingForm7 : public form7 {
 
 class CatalogueVariants : public CatalogueWindowTest {
   protected:
+    // The variants take the catalogues' places: the catalogues themselves are not registered.
     void SetUp() override {
-        CatalogueWindowTest::SetUp();
-        forms::registerFactory(Form6::kName, [] { return new HidingForm6; });
-        forms::registerFactory(form4::kName, [] { return new HidingForm4; });
-        forms::registerFactory(form19::kName, [] { return new HidingForm19; });
-        forms::registerFactory(form7::kName, [] { return new UnloadingForm7; });
+        WindowTest::SetUp();
+        app::registerForms();
+        forms::registerForm<HidingForm6>();
+        forms::registerForm<HidingForm4>();
+        forms::registerForm<HidingForm19>();
+        forms::registerForm<UnloadingForm7>();
     }
 };
 

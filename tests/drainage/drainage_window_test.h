@@ -5,10 +5,12 @@
 #include <QStringList>
 
 #include "app/form0.h"
+#include "app/register.h"
 #include "drainage/register.h"
 #include "fixture.h"
 #include "menu_windows.h"
 #include "platform/form.h"
+#include "supply/register.h"
 
 namespace drainage::testing {
 
@@ -19,6 +21,8 @@ class DrainageWindowTest : public testing_support::WindowTest {
   protected:
     void SetUp() override {
         WindowTest::SetUp();
+        app::registerForms();
+        supply::registerForms();
         registerForms();
     }
 

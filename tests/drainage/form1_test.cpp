@@ -40,6 +40,10 @@ class RainwaterStandIn : public ui::Form {
 
 class Form1Test : public DrainageWindowTest {
   protected:
+    void SetUp() override {
+        DrainageWindowTest::SetUp();
+        forms::registerForm<RainwaterStandIn>();
+    }
     Form1& open() { return openFromMenu<Form1>(mainWindow().室外排水); }
 
     void choose(Form1& f, Mat m) {

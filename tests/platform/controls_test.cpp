@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +12,13 @@
 
 namespace {
 using namespace testing_support;
+
+// Types into an editable list key by key, after the text it holds.
+void typeIntoList(ui::ComboBox& list, const QString& text) {
+    focus(list);
+    list.lineEdit()->selectAll();
+    QTest::keyClicks(list.lineEdit(), text);
+}
 
 // A small window with one of each control, recording which handlers ran.
 class Probe : public ui::Form {
@@ -52,7 +60,30 @@ class Probe : public ui::Form {
     ui::CommandButton Command2{client(), "Command2", 4500, 4500, 900, 375, "返回"};
 };
 
-class EventOrder : public WindowTest {};
+// A window whose unload can be refused.
+class Guarded : public ui::Form {
+  public:
+    static constexpr const char* kName = "Guarded";
+    Guarded() : ui::Form(kName, "Guarded", 3000, 2000) {}
+    void Form_Unload(int& cancel) override {
+        ++unloadCalls;
+        cancel = refuse ? 1 : 0;
+    }
+    bool refuse = true;
+    int unloadCalls = 0;
+};
+
+// Tests of this file register the windows they use.
+class ProbeTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        forms::registerForm<Probe>();
+        forms::registerForm<Guarded>();
+    }
+};
+
+class EventOrder : public ProbeTest {};
 
 TEST_F(EventOrder, CodeTriggersHandlersAtOnce) {
     struct Step {
@@ -85,6 +116,70 @@ TEST_F(EventOrder, CodeTriggersHandlersAtOnce) {
     }
     EXPECT_FALSE(p.Option1.value()) << "selecting Option2 clears Option1";
     EXPECT_EQ(p.Combo2.text(), "a");
+}
+
+// A window variant switches a list between pick-only and editable after construction; from then on the
+// list raises the events of the kind it has become.
+TEST_F(EventOrder, ListSwitchedAfterConstructionRaisesTheEventsOfItsNewKind) {
+    Probe& p = forms::get<Probe>();
+    p.show();
+    p.Combo1.Change = [&p] { p.log << "Combo1_Change"; };
+    p.Combo2.Click = [&p] { p.log << "Combo2_Click:" + QString::number(p.Combo2.listIndex()); };
+    p.Combo1.setListIndex(1);
+    p.Combo2.setListIndex(2);
+    struct Step {
+        const char* what;
+        std::function<void(Probe&)> act;
+        QStringList expected;
+        QString text1, text2;
+    };
+    const std::vector<Step> steps = {
+        {"pick-only list made editable keeps its items and its pick",
+         [](Probe& p) { p.Combo1.setComboStyle(ui::ComboStyle::DropdownCombo); },
+         {},
+         "b",
+         "c"},
+        {"its text set to a text that is no item",
+         [](Probe& p) { EXPECT_TRUE(p.Combo1.setText("typed")); },
+         {"Combo1_Change"},
+         "typed",
+         "c"},
+        {"typed into", [](Probe& p) { typeIntoList(p.Combo1, "9"); }, {"Combo1_Change"}, "9", "c"},
+        {"its position set", [](Probe& p) { p.Combo1.setListIndex(2); }, {"Combo1_Click:2"}, "c", "c"},
+        {"editable list made pick-only",
+         [](Probe& p) { p.Combo2.setComboStyle(ui::ComboStyle::DropdownList); },
+         {},
+         "c",
+         "c"},
+        {"its text set to an item",
+         [](Probe& p) { EXPECT_TRUE(p.Combo2.setText("a")); },
+         {"Combo2_Click:0"},
+         "c",
+         "a"},
+        {"its text set to no item", [](Probe& p) { EXPECT_FALSE(p.Combo2.setText("typed")); }, {}, "c", "a"},
+        {"switched to the kind it already is",
+         [](Probe& p) { p.Combo2.setComboStyle(ui::ComboStyle::DropdownList); },
+         {},
+         "c",
+         "a"},
+        {"made editable again",
+         [](Probe& p) { p.Combo2.setComboStyle(ui::ComboStyle::DropdownCombo); },
+         {},
+         "c",
+         "a"},
+        {"and typed into", [](Probe& p) { typeIntoList(p.Combo2, "7"); }, {"Combo2_Change"}, "c", "7"},
+    };
+    for (const auto& s : steps) {
+        p.log.clear();
+        s.act(p);
+        EXPECT_EQ(p.log, s.expected) << s.what;
+        EXPECT_EQ(p.Combo1.text(), s.text1) << s.what;
+        EXPECT_EQ(p.Combo2.text(), s.text2) << s.what;
+        EXPECT_EQ(p.Combo1.listCount(), 3) << s.what;
+        EXPECT_EQ(p.Combo2.listCount(), 3) << s.what;
+    }
+    EXPECT_EQ(p.Combo1.comboStyle(), ui::ComboStyle::DropdownCombo);
+    EXPECT_FALSE(p.Combo1.pickOnly());
 }
 
 TEST_F(EventOrder, AddingItemsSelectsNothing) {
@@ -177,7 +272,7 @@ TEST_F(EventOrder, ListClickOnlyForARealPick) {
     }
 }
 
-class InputHabits : public WindowTest {};
+class InputHabits : public ProbeTest {};
 
 // Code writing the text a box shows leaves it as it is; after the user edited or selected in the box,
 // the same text is written anew: the caret back at its beginning, nothing selected, nothing to undo.
@@ -263,7 +358,7 @@ TEST_F(InputHabits, EnterPressesDefaultEscPressesOffscreenCancel) {
     EXPECT_TRUE(p.log.isEmpty());
 }
 
-class Registry : public WindowTest {};
+class Registry : public ProbeTest {};
 
 TEST_F(Registry, OneInstanceLoadedOnFirstReferenceAndFreshAfterUnload) {
     Probe& a = forms::get<Probe>();
@@ -278,32 +373,120 @@ TEST_F(Registry, OneInstanceLoadedOnFirstReferenceAndFreshAfterUnload) {
 }
 
 TEST_F(Registry, ByNameUsesTheRegisteredFactory) {
-    EXPECT_EQ(forms::byName("NoSuchWindow"), nullptr);
-    forms::registerFactory("Probe", [] { return new Probe; });
     ui::Form* f = forms::byName("Probe");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f, &forms::get<Probe>());
+    EXPECT_EQ(forms::registeredClass("Probe"), "(anonymous namespace)::Probe");
+    EXPECT_EQ(forms::registeredNames(), QStringList({"Guarded", "Probe"}));
 }
 
-// A window whose unload can be refused.
-class Guarded : public ui::Form {
+// Another class under the name of Probe, as another edition's window would be.
+class ProbeTwin : public ui::Form {
   public:
-    static constexpr const char* kName = "Guarded";
-    Guarded() : ui::Form(kName, "Guarded", 3000, 2000) {}
-    void Form_Unload(int& cancel) override {
-        ++unloadCalls;
-        cancel = refuse ? 1 : 0;
-    }
-    bool refuse = true;
-    int unloadCalls = 0;
+    static constexpr const char* kName = "Probe";
+    ProbeTwin() : ui::Form(kName, "Twin", 3000, 2000) {}
 };
+
+// A registry that is fooled would hand a program a window it does not own, or a second one: each way is
+// a fault of the program, which stops with a message naming the window and the classes.
+TEST(RegistryRefusal, StopsTheProgramNamingTheWindowAndTheClasses) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"a reference to a window the program never registered", [] { forms::get<Probe>(); },
+         "window Probe is not part of this program \\(asked for as \\(anonymous namespace\\)::Probe\\)"},
+        {"the same, by name", [] { forms::byName("Form29"); }, "window Form29 is not part of this program"},
+        {"a name registered twice",
+         [] {
+             forms::registerForm<Probe>();
+             forms::registerForm<ProbeTwin>();
+         },
+         "window Probe is registered twice: as \\(anonymous namespace\\)::Probe and as "
+         "\\(anonymous namespace\\)::ProbeTwin"},
+        {"a window asked for as another class than the program makes",
+         [] {
+             forms::registerForm<ProbeTwin>();
+             forms::get<Probe>();
+         },
+         "window Probe is asked for as \\(anonymous namespace\\)::Probe, but this program makes it as "
+         "\\(anonymous namespace\\)::ProbeTwin"},
+        {"the same, when the window is already loaded",
+         [] {
+             forms::registerForm<ProbeTwin>();
+             forms::byName("Probe");
+             forms::find<Probe>();
+         },
+         "window Probe is asked for as \\(anonymous namespace\\)::Probe, but this program makes it as "
+         "\\(anonymous namespace\\)::ProbeTwin"},
+        {"a factory that makes another class than it was registered with",
+         [] {
+             forms::registerFactory("Probe", forms::className<Probe>(), [] { return new ProbeTwin; });
+             forms::byName("Probe");
+         },
+         "window Probe is registered as \\(anonymous namespace\\)::Probe, but its factory made "
+         "\\(anonymous namespace\\)::ProbeTwin named Probe"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DEATH(c.act(), c.message);
+    }
+}
+
+// A window with a menu, whose variant builds its menus anew.
+class MenuProbe : public ui::Form {
+  public:
+    static constexpr const char* kName = "MenuProbe";
+    MenuProbe() : ui::Form(kName, "MenuProbe", 4000, 2000) {
+        QMenu* file = addMenu("文件", "文件(&F)");
+        addMenuItem(file, "旧项", "旧项", QKeySequence(Qt::Key_F5))->Click = [this] { log << "旧项"; };
+        addTopMenuItem("返回", "返回(&X)")->Click = [this] { log << "返回"; };
+    }
+    QStringList log;
+    ui::TextBox Text1{client(), "Text1", 100, 100, 1200, 300};
+};
+
+QStringList menuBarCaptions(ui::Form& w) {
+    QStringList out;
+    for (QAction* a : w.menuBar()->actions()) out << a->text();
+    return out;
+}
+
+TEST_F(Registry, MenusClearedAndBuiltAnew) {
+    forms::registerForm<MenuProbe>();
+    MenuProbe& w = forms::get<MenuProbe>();
+    w.show();
+    processEvents();
+    const QSize client = w.client()->size();
+    const int withMenus = w.heightTw();
+    w.clearMenus();
+    processEvents();
+    EXPECT_EQ(w.menuItem("旧项"), nullptr);
+    EXPECT_EQ(w.menuItem("返回"), nullptr);
+    EXPECT_EQ(w.client()->size(), client);
+    EXPECT_LT(w.heightTw(), withMenus) << "no menu bar is left";
+    QMenu* tools = w.addMenu("工具", "工具(&T)");
+    w.addMenuItem(tools, "新项", "新项", QKeySequence(Qt::Key_F6))->Click = [&w] { w.log << "新项"; };
+    EXPECT_EQ(menuBarCaptions(w), QStringList({"工具(&T)"}));
+    focus(w.Text1);
+    QTest::keyClick(&w.Text1, Qt::Key_F5);
+    QTest::keyClick(&w.Text1, Qt::Key_F6);
+    EXPECT_EQ(w.log, QStringList({"新项"})) << "the old item's key does nothing";
+    ASSERT_NE(w.menuItem("新项"), nullptr);
+    w.menuItem("新项")->trigger();
+    EXPECT_EQ(w.log.size(), 2);
+    EXPECT_EQ(w.client()->size(), client);
+}
 
 // Whatever the windows' own return rules, the program never runs on with no window shown: when the last
 // visible window goes, the main window comes back; a window replacing another in one step does not.
 TEST_F(Registry, LastWindowGoneBringsTheMainWindowBack) {
-    forms::registerFactory("MainProbe", [] { return new ui::Form("MainProbe", "Main", 3000, 2000); });
-    forms::registerFactory("ToolProbe", [] { return new ui::Form("ToolProbe", "Tool", 3000, 2000); });
-    forms::registerFactory("OtherProbe", [] { return new ui::Form("OtherProbe", "Other", 3000, 2000); });
+    for (const char* name : {"MainProbe", "ToolProbe", "OtherProbe"})
+        forms::registerFactory(name, forms::className<ui::Form>(),
+                               [name] { return new ui::Form(name, name, 3000, 2000); });
     forms::setMainWindow("MainProbe");
     ui::Form* main = forms::byName("MainProbe");
     ui::Form* tool = forms::byName("ToolProbe");
@@ -340,8 +523,9 @@ TEST_F(Registry, LastWindowGoneBringsTheMainWindowBack) {
 // A window that hides itself to ask a question is still at work while the dialog runs its own event
 // loop: the guard waits for the dialog, and checks again once it has closed.
 TEST_F(Registry, NoMainWindowWhileAModalDialogIsOpen) {
-    forms::registerFactory("MainProbe", [] { return new ui::Form("MainProbe", "Main", 3000, 2000); });
-    forms::registerFactory("ToolProbe", [] { return new ui::Form("ToolProbe", "Tool", 3000, 2000); });
+    for (const char* name : {"MainProbe", "ToolProbe"})
+        forms::registerFactory(name, forms::className<ui::Form>(),
+                               [name] { return new ui::Form(name, name, 3000, 2000); });
     forms::setMainWindow("MainProbe");
     ui::Form* main = forms::byName("MainProbe");
     ui::Form* tool = forms::byName("ToolProbe");

@@ -19,7 +19,13 @@ class CheckProbe : public ui::Form {
     ui::ComboBox Combo1{client(), "Combo1", ui::ComboStyle::DropdownCombo, 100, 900, 1200};
 };
 
-class InputCheckTest : public WindowTest {};
+class InputCheckTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        forms::registerForm<CheckProbe>();
+    }
+};
 
 TEST_F(InputCheckTest, NumbersAreCheckedAgainstTheirRule) {
     struct Case {
@@ -129,6 +135,7 @@ class ReportProbe : public ui::Form {
 // Any change a user sees in an input makes the recorded results stale; changing it back makes them
 // current again. An editable list counts by its text.
 TEST_F(InputCheckTest, ResultsAreCurrentOnlyForTheInputsTheyWereCalculatedFrom) {
+    forms::registerForm<ReportProbe>();
     struct Case {
         const char* what;
         std::function<void(ReportProbe&)> change;

@@ -230,8 +230,7 @@ TEST_F(Form13Test, BackAndCloseReturnToTheMainWindowAndReloadAfresh) {
 }
 
 TEST_F(Form13Test, SimplifiedModeShowsTheRainwaterCalculatorInItsPlace) {
-    forms::registerFactory(QString::fromLatin1(SimplifiedStandIn::kName),
-                           [] { return new SimplifiedStandIn; });
+    forms::registerForm<SimplifiedStandIn>();
     form13& f = open();
     f.move(137, 91);
     retype(f.Text1, "5");

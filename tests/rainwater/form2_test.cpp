@@ -434,7 +434,8 @@ class SegmentStandIn : public ui::Form {
 TEST_F(Form2Test, PreciseModeShowsTheSegmentCalculatorInItsPlace) {
     form2& f = openRainwater();
     f.move(40, 30);
-    ui::Form* precise = forms::hasFactory("form13") ? forms::byName("form13") : &forms::get<SegmentStandIn>();
+    if (!forms::hasFactory("form13")) forms::registerForm<SegmentStandIn>();
+    ui::Form* precise = forms::byName("form13");
     click(f.Option4);
     processEvents();
     EXPECT_TRUE(precise->visible());

@@ -22,6 +22,10 @@ const QString kCheckTitle = QStringLiteral("确认数据正确性");
 
 class StormService : public WindowTest {
   protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        registerForms();
+    }
     // The first reference creates the hidden window and runs its load.
     Form29& w() { return forms::get<Form29>(); }
 
@@ -39,7 +43,6 @@ class StormService : public WindowTest {
 };
 
 TEST_F(StormService, RegisteredByNameAndHiddenAfterLoad) {
-    registerForms();
     ui::Form* byName = forms::byName("Form29");
     ASSERT_NE(byName, nullptr);
     EXPECT_EQ(byName, &w());

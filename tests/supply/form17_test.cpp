@@ -432,7 +432,7 @@ TEST_F(FixtureTable, DrainageModeWithoutDrainageWindowOnlyHides) {
 }
 
 TEST_F(FixtureTable, DrainageCallerReachedByName) {
-    forms::registerFactory(DrainageStandIn::kName, [] { return new DrainageStandIn; });
+    forms::registerForm<DrainageStandIn>();
     Form17& t = table();
     t.Text7.setText(Form17::kModeDrainage);
     t.Command8.press();

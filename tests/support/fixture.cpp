@@ -68,7 +68,8 @@ void WindowTest::SetUp() {
 }
 
 void WindowTest::TearDown() {
-    forms::destroyAll();
+    // Each test registers the windows it uses.
+    forms::unregisterAll();
     processEvents();
 }
 

@@ -69,7 +69,8 @@ class ScriptedDialogs final : public dialogs::Service {
 // The scripted service installed for the running test.
 ScriptedDialogs& dialogsScript();
 
-// Base fixture for window tests: fresh dialog script before, every window destroyed after.
+// Base fixture for window tests: fresh dialog script before; after, every window destroyed and every
+// registration forgotten, so that each test registers the windows it uses.
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override;

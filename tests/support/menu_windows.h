@@ -7,8 +7,8 @@
 
 #include <QString>
 
-#include "app/form0.h"
 #include "app/form9.h"
+#include "app/main_window.h"
 #include "fixture.h"
 #include "platform/form.h"
 
@@ -29,21 +29,22 @@ T& openedByMenu() {
 // Shows the main window, chooses the menu item and returns the tool window it opened.
 template <class T>
 T& openFromMenu(ui::MenuItem* item) {
-    forms::get<app::Form0>().show();
+    forms::get<app::MainWindow>().show();
     item->trigger();
     return openedByMenu<T>();
 }
 
-// The same for a menu item named as a member of the main window.
-template <class T>
-T& openFromMenu(ui::MenuItem* app::Form0::*item) {
-    return openFromMenu<T>(forms::get<app::Form0>().*item);
+// The same for a menu item named as a member of the program's main window (app::Form0 of Kelvora V3,
+// edition2::Form0 of Kelvora V2).
+template <class T, class Main>
+T& openFromMenu(ui::MenuItem* Main::*item) {
+    return openFromMenu<T>(forms::get<Main>().*item);
 }
 
 // As openFromMenu, but the events the menu item queued run before the tool window is looked for.
 template <class T>
 T& openFromMenuAndSettle(ui::MenuItem* item) {
-    forms::get<app::Form0>().show();
+    forms::get<app::MainWindow>().show();
     item->trigger();
     processEvents();
     return openedByMenu<T>();

@@ -130,6 +130,7 @@ class GarbageSweep : public WindowTest, public ::testing::WithParamInterface<std
   protected:
     void SetUp() override {
         WindowTest::SetUp();
+        sweeps::registerProgram();
         // Whatever a window writes to the user's data folder lands in a temporary folder.
         oldHome_ = qgetenv("HOME");
         qputenv("HOME", home_.path().toUtf8());
@@ -478,6 +479,8 @@ TEST_F(GridRoundTripSweep, PastedCellsExportAndImportAsTheyWereOrAreRefused) {
             }
         }
     }
+    if (gridsSwept == 0 && !sweeps::programExportsAGrid())
+        GTEST_SKIP() << "no window of this program has a grid";
     EXPECT_GT(gridsSwept, 0) << "no window exports and imports a grid";
     faults.removeDuplicates();
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"

@@ -29,6 +29,8 @@ QStringList placedAcrossTheEdgeOnPurpose() {
         // The splash panel's frame starts 45 twips above the client area, so that its top line is not
         // seen and the panel looks borderless at the top.
         QStringLiteral("logo/Frame1"),
+        // The same for the frame of the poem window.
+        QStringLiteral("special/Frame1"),
     };
 }
 
@@ -142,6 +144,10 @@ QRect textRoomOf(const QLabel& l) {
 // Where a label's glyphs are, in its parent's coordinates (its whole rectangle for rich text).
 QRect inkOf(const QLabel& l) {
     if (l.text().isEmpty() || !l.pixmap().isNull()) return l.geometry();
+    if (const auto* stacked = qobject_cast<const ui::Label*>(&l); stacked && stacked->stacked()) {
+        const QSize need = stacked->stackedSize();
+        return QRect(l.x() + (l.width() - need.width()) / 2, l.y(), need.width(), need.height());
+    }
     if (l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text())))
         return QRect(l.pos(), QSize(std::min(l.width(), l.sizeHint().width()), l.height()));
     const QRect room = textRoomOf(l);
@@ -154,6 +160,16 @@ QRect inkOf(const QLabel& l) {
 
 QString labelFault(const QLabel& l) {
     if (l.text().isEmpty() || !l.pixmap().isNull()) return {};
+    if (const auto* stacked = qobject_cast<const ui::Label*>(&l); stacked && stacked->stacked()) {
+        const QSize need = stacked->stackedSize();
+        if (need.width() > l.width() + kSlack || need.height() > l.height() + kSlack)
+            return QStringLiteral("stacked text needs %1x%2 px, has %3x%4")
+                .arg(need.width())
+                .arg(need.height())
+                .arg(l.width())
+                .arg(l.height());
+        return {};
+    }
     if (l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text()))) {
         const QSize need = l.sizeHint();
         if (need.width() > l.width() + kSlack)

@@ -21,7 +21,13 @@
 namespace {
 using namespace testing_support;
 
-class LayoutSweep : public WindowTest, public ::testing::WithParamInterface<std::string> {};
+class LayoutSweep : public WindowTest, public ::testing::WithParamInterface<std::string> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        sweeps::registerProgram();
+    }
+};
 
 TEST_P(LayoutSweep, TextsFitFramesClearControlsInside) {
     const QString name = QString::fromStdString(GetParam());

@@ -2,23 +2,25 @@
 
 #include <QCoreApplication>
 
-#include "app/form0.h"
+#include "app/main_window.h"
 #include "app/shell.h"
-#include "forms_v3.h"
 #include "platform/controls.h"
 
 namespace sweeps {
 
 std::vector<std::string> windowNames() {
-    edition3::registerForms();
+    // Each test registers the program itself; outside a test it is registered only to be listed.
+    const bool registered = !forms::registeredNames().isEmpty();
+    if (!registered) registerProgram();
     std::vector<std::string> names;
     for (const QString& name : forms::registeredNames()) names.push_back(name.toStdString());
+    if (!registered) forms::unregisterAll();
     return names;
 }
 
 ui::Form* openAsFromMenu(const QString& name) {
-    app::Form0& main = forms::get<app::Form0>();
-    if (name == QLatin1String(app::Form0::kName)) {
+    app::MainWindow& main = forms::get<app::MainWindow>();
+    if (name == QLatin1String(app::MainWindow::kName)) {
         main.show();
         return &main;
     }

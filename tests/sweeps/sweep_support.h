@@ -1,6 +1,7 @@
 #pragma once
-// What both sweeps share: the registered windows of Kelvora V3, loading one as the main menu loads it,
-// and the controls of a window.
+// What both sweeps share: the registered windows of the program swept, loading one as the main menu
+// loads it, and the controls of a window. Each sweep program is built once per program (Kelvora V3 and
+// Kelvora V2) with its own registerProgram().
 
 #include <QString>
 #include <QWidget>
@@ -12,7 +13,15 @@
 
 namespace sweeps {
 
-// The name of every registered window (registers them on first use).
+// Registers the windows of the program swept and installs its edition policy (one definition per
+// sweep program).
+void registerProgram();
+
+// Whether a window of the program exports and imports a grid (Kelvora V3's segment data window), so
+// that a sweep over grids that finds none is a fault.
+bool programExportsAGrid();
+
+// The name of every window the program registers.
 std::vector<std::string> windowNames();
 
 // Loads the window as the main menu opens a tool (the main window first, then the tool shown in its

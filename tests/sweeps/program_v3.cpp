@@ -1,0 +1,12 @@
+// The sweeps over Kelvora V3: every window it registers, with its edition policy.
+#include "forms_v3.h"
+#include "sweep_support.h"
+
+namespace sweeps {
+void registerProgram() {
+    edition3::registerForms();
+}
+bool programExportsAGrid() {
+    return true;
+}
+}  // namespace sweeps
