@@ -5,6 +5,25 @@
 #include "edition2/form0.h"
 #include "edition2/logo.h"
 #include "edition2/special.h"
+#ifdef KELVORA_HAS_FIRE
+#include "edition2/form11.h"
+#include "edition2/form22.h"
+#include "edition2/form5.h"
+#endif
+#ifdef KELVORA_HAS_CATALOGUES
+#include "edition2/form19.h"
+#include "edition2/form4.h"
+#include "edition2/form6.h"
+#include "edition2/form7.h"
+#endif
+#ifdef KELVORA_HAS_ACCESSORIES
+#include "edition2/form12.h"
+#include "edition2/form8.h"
+#endif
+#ifdef KELVORA_HAS_RAINWATER
+#include "edition2/form2.h"
+#include "edition2/form20.h"
+#endif
 
 namespace edition2 {
 
@@ -14,6 +33,25 @@ void registerForms() {
     forms::registerForm<About>();
     forms::registerForm<special>();
     forms::registerForm<app::Form9>();
+#ifdef KELVORA_HAS_FIRE
+    forms::registerForm<Form5>();
+    forms::registerForm<Form11>();
+    forms::registerForm<Form22>();
+#endif
+#ifdef KELVORA_HAS_CATALOGUES
+    forms::registerForm<Form6>();
+    forms::registerForm<form7>();
+    forms::registerForm<form4>();
+    forms::registerForm<form19>();
+#endif
+#ifdef KELVORA_HAS_ACCESSORIES
+    forms::registerForm<Form8>();
+    forms::registerForm<form12>();
+#endif
+#ifdef KELVORA_HAS_RAINWATER
+    forms::registerForm<form2>();
+    forms::registerForm<Form20>();
+#endif
 }
 
 app::EditionPolicy policy() {

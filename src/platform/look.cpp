@@ -65,7 +65,8 @@ class ProgramStyle final : public QProxyStyle {
 };
 
 // Faces the designs name that this desktop may lack, each with the installed face that shows its Latin
-// letters as this desktop always has; its Chinese characters come from the window font.
+// letters as this desktop always has; its Chinese characters come from the window font unless that face
+// has them.
 struct StandIn {
     const char* designed;
     const char* latin;
@@ -76,6 +77,8 @@ constexpr StandIn kStandIns[] = {
     {"Times New Roman", "DejaVu Serif"},
     // The splash title's decorative face: the serif of the product name beneath it.
     {"华文彩云", "DejaVu Serif"},
+    // The clerical script of a back button: the serif Chinese face, nearer to it than the window font.
+    {"隶书", "Noto Serif CJK SC"},
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "rainwater/mode_switch.h"
 #include "rainwater/pipe_check.h"
 #include "rainwater/single_catchment.h"
+#include "rainwater/storm_city_choice.h"
 #include "stormdb/form29.h"
 
 namespace rainwater {
@@ -100,19 +101,19 @@ form2::form2() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水水�
 
 void form2::Form_Load() {
     app::appendVersionSuffix(*this);
+    fillLists(kSizeChains, drainage::kFullFlowSlopes);
+    stormProvider().loadProvinces(cityChoice());
+    Combo6.setFocus();
+}
+
+void form2::fillLists(std::span<const SizeChain> chains, std::span<const std::string_view> checkSlopes) {
     for (const GroundType& ground : kGroundTypes) Combo4.addItem(ui::toQString(ground.name));
-    for (const SizeChain& chain : kSizeChains)
+    for (const SizeChain& chain : chains)
         if (chain.mode == CatchmentMode::roof) Combo5.addItem(ui::toQString(chain.material));
-    // The pipe check offers the concrete sewer sizes and the full-flow slopes of the drainage tables.
+    // The pipe check offers the concrete sewer sizes of the drainage tables.
     for (std::string_view size : drainage::kConcreteFullFlowSizes)
         Combo1.addItem(ui::toQString(kPipeCheckDiameterPrefix) + ui::toQString(size));
-    ui::fillList(Combo2, drainage::kFullFlowSlopes);
-
-    stormdb::Form29& svc = service();
-    const int provinces = svc.Combo1.listCount();
-    for (int i = 0; i < provinces; ++i) Combo6.addItem(svc.Combo1.list(i));
-    Combo6.setListIndex(0);
-    Combo6.setFocus();
+    ui::fillList(Combo2, checkSlopes);
 }
 
 void form2::Form_Unload(int& /*cancel*/) {
@@ -122,46 +123,38 @@ void form2::Form_Unload(int& /*cancel*/) {
 // ---- city choice ----
 
 void form2::Combo6_Click() {
-    Combo3.clear();
-    stormdb::Form29& svc = service();
-    svc.Combo1.setListIndex(Combo6.listIndex());
-    const int cities = svc.Combo2.listCount();
-    for (int i = 0; i < cities; ++i) Combo3.addItem(svc.Combo2.list(i));
-    Combo3.setListIndex(0);
+    stormProvider().provincePicked(cityChoice());
 }
 
 void form2::Combo3_Click() {
-    stormdb::Form29& svc = service();
-    svc.Combo2.setListIndex(Combo3.listIndex());
-    Label5.setCaption(svc.Text3.text());
-    Label6.setCaption(svc.Text1.text());
-    Label29.setCaption(svc.Text2.text());
-}
-
-void form2::chooseShownCity() {
-    stormdb::Form29& svc = service();
-    // Choosing a province refills the service's city list: only a change of place needs it.
-    if (svc.Combo1.listIndex() == Combo6.listIndex() && svc.Combo2.listIndex() == Combo3.listIndex()) return;
-    svc.Combo1.setListIndex(Combo6.listIndex());
-    svc.Combo2.setListIndex(Combo3.listIndex());
+    stormProvider().cityPicked(cityChoice());
 }
 
 std::optional<QString> form2::stormIntensity(const QString& p, const QString& t) {
-    chooseShownCity();
-    stormdb::Form29& svc = service();
-    svc.Text4.setText(p);
-    svc.Text5.setText(t);
-    svc.Command1.press();
-    if (svc.Check1.value() == 1) return std::nullopt;
-    return svc.Text6.text();
+    const StormAnswer answer = stormProvider().intensity(cityChoice(), p, t);
+    switch (answer.refusal) {
+        case StormRefusal::none:
+            return answer.q;
+        case StormRefusal::returnPeriod:
+            ui::refuseInput(Text12, QStringLiteral("重现期超出该城市暴雨强度公式的适用范围！"),
+                            kCorrectTitle);
+            break;
+        case StormRefusal::duration:
+            ui::refuseInput(Text11, QStringLiteral("降水历时超出该城市暴雨强度公式的适用范围！"),
+                            kCorrectTitle);
+            break;
+        case StormRefusal::reported:
+            break;
+    }
+    return std::nullopt;
 }
 
 // ---- catchment mode and ground type ----
 
-void form2::writeModeDefaults(CatchmentMode m, const QString& duration, const QString& runoff) {
+void form2::writeSiteDefaults(std::span<const SizeChain> chains, CatchmentMode m, const QString& duration,
+                              const QString& runoff) {
     const bool outdoor = m == CatchmentMode::outdoor;
     Text11.setText(duration);
-    Text12.setText(QStringLiteral("2"));
     Text14.setText(runoff);
     Combo4.setEnabled(outdoor);
     if (!outdoor) Combo4.setText(kGroundTypePrompt);
@@ -170,7 +163,7 @@ void form2::writeModeDefaults(CatchmentMode m, const QString& duration, const QS
         slope->setVisible(outdoor);
     Combo5.clear();
     bool first = true;
-    for (const SizeChain& chain : kSizeChains) {
+    for (const SizeChain& chain : chains) {
         if (chain.mode != m) continue;
         if (first) Combo5.setText(ui::toQString(chain.material));
         first = false;
@@ -178,12 +171,15 @@ void form2::writeModeDefaults(CatchmentMode m, const QString& duration, const QS
     }
 }
 
+// Each mode starts again from the return period of its defaults.
 void form2::Option1_Click() {
-    writeModeDefaults(CatchmentMode::roof, QStringLiteral("5"), QStringLiteral("1.0"));
+    Text12.setText(QStringLiteral("2"));
+    writeSiteDefaults(kSizeChains, CatchmentMode::roof, QStringLiteral("5"), QStringLiteral("1.0"));
 }
 
 void form2::Option2_Click() {
-    writeModeDefaults(CatchmentMode::outdoor, QStringLiteral("20"), QStringLiteral("0.65"));
+    Text12.setText(QStringLiteral("2"));
+    writeSiteDefaults(kSizeChains, CatchmentMode::outdoor, QStringLiteral("20"), QStringLiteral("0.65"));
 }
 
 void form2::Combo4_Click() {
@@ -194,46 +190,75 @@ void form2::Combo4_Click() {
 // ---- calculation ----
 
 void form2::Command1_Click() {
+    startCalculation();
+    if (!showStormIntensity(ui::NumberRule::positive)) return;
+    const auto catchment = checkedCatchment();
+    if (!catchment || !writeFlows(*catchment)) return;
+    writePipeSize(kSizeChains);
+}
+
+void form2::startCalculation() {
     for (ui::TextBox* result : {&Text2, &Text3, &Text4, &Text5, &Text8, &Text10}) result->setText(QString());
     // Whatever this calculation writes, or leaves empty where it stops, belongs to the inputs as they are.
     calculated_.record();
-    // P and t go on to the formulas as typed; a text that is no positive number never gets there.
-    const auto positive = ui::NumberRule::positive;
-    if (!ui::checkedNumber(Text12, ui::Quantity::returnPeriod, positive, QStringLiteral("重现期"),
-                           QStringLiteral("请输入重现期"), kCompleteTitle))
-        return;
-    if (!ui::checkedNumber(Text11, ui::Quantity::minutes, positive, QStringLiteral("降水历时"),
+}
+
+bool form2::showStormIntensity(ui::NumberRule durationRule) {
+    // P and t go on to the formulas as typed; a text that is no number never gets there.
+    if (!ui::checkedNumber(Text12, ui::Quantity::returnPeriod, ui::NumberRule::positive,
+                           QStringLiteral("重现期"), QStringLiteral("请输入重现期"), kCompleteTitle))
+        return false;
+    if (!ui::checkedNumber(Text11, ui::Quantity::minutes, durationRule, QStringLiteral("降水历时"),
                            QStringLiteral("请输入降水历时"), kCompleteTitle))
-        return;
+        return false;
     const std::optional<QString> q = stormIntensity(Text12.text(), Text11.text());
-    if (!q) return;
+    if (!q) return false;
     Text2.setText(*q);
+    // The mm/h figure is worked out from the intensity as shown.
     const double intensity = num::parseNumber(Text2.text()).value_or(0);
     Text8.setText(num::formatPicture(intensityMmPerHour(intensity), "0"));
+    return true;
+}
 
-    if (Text13.text().isEmpty()) return;
-    const QString areaPrompt = QStringLiteral("请输入汇水面积");
-    const QString countPrompt = QStringLiteral("请输入管道数量");
+std::optional<form2::Catchment> form2::checkedCatchment() {
+    if (Text13.text().isEmpty()) return std::nullopt;
+    const auto positive = ui::NumberRule::positive;
     const auto area = ui::checkedNumber(Text13, ui::Quantity::area, positive, QStringLiteral("汇水面积"),
-                                        areaPrompt, kCompleteTitle);
-    if (!area) return;
+                                        QStringLiteral("请输入汇水面积"), kCompleteTitle);
+    if (!area) return std::nullopt;
     const auto runoff =
         ui::checkedNumber(Text14, ui::Quantity::fraction, positive, QStringLiteral("径流系数"),
                           QStringLiteral("请选择径流系数"), kCompleteTitle);
-    if (!runoff) return;
+    if (!runoff) return std::nullopt;
     const auto pipes = ui::checkedNumber(Text9, ui::Quantity::count, positive, QStringLiteral("管道数量"),
-                                         countPrompt, kCompleteTitle);
-    if (!pipes) return;
-    const double total = designFlow(intensity, *runoff, *area);
-    if (!ui::allFinite(total)) return ui::refuseInput(Text13, areaPrompt, kCompleteTitle);
-    const double perPipe = flowPerPipe(intensity, *runoff, *area, *pipes);
-    if (!ui::allFinite(perPipe)) return ui::refuseInput(Text9, countPrompt, kCompleteTitle);
+                                         QStringLiteral("请输入管道数量"), kCompleteTitle);
+    if (!pipes) return std::nullopt;
+    return Catchment{*area, *runoff, *pipes};
+}
+
+bool form2::writeFlows(const Catchment& c) {
+    // The flows are worked out from the intensity as shown.
+    const double intensity = num::parseNumber(Text2.text()).value_or(0);
+    const double total = designFlow(intensity, c.runoff, c.area);
+    if (!ui::allFinite(total)) {
+        ui::refuseInput(Text13, QStringLiteral("请输入汇水面积"), kCompleteTitle);
+        return false;
+    }
+    const double perPipe = flowPerPipe(intensity, c.runoff, c.area, c.pipes);
+    if (!ui::allFinite(perPipe)) {
+        ui::refuseInput(Text9, QStringLiteral("请输入管道数量"), kCompleteTitle);
+        return false;
+    }
     Text10.setText(num::fullPrecision(total));
     Text4.setText(num::fullPrecision(perPipe));
+    return true;
+}
 
+void form2::writePipeSize(std::span<const SizeChain> chains) {
     // The size is chosen for the flow per pipe as shown.
-    const double shownFlow = num::parseNumber(Text4.text()).value_or(perPipe);
-    if (const auto choice = choosePipe(mode(), Combo5.text().toStdString(), shownFlow)) {
+    const auto shownFlow = num::parseNumber(Text4.text());
+    if (!shownFlow) return;
+    if (const auto choice = choosePipe(chains, mode(), Combo5.text().toStdString(), *shownFlow)) {
         Text3.setText(ui::toQString(choice->size));
         Text5.setText(ui::toQString(choice->slope));
     }
@@ -353,7 +378,8 @@ void form2::Command6_Click() {
 // ---- menu ----
 
 void form2::检测_Click() {
-    chooseShownCity();
+    // The self-test of the storm intensity service, for the city shown.
+    chooseShownCity(cityChoice());
     stormdb::Form29& svc = service();
     svc.Text4.setText(QStringLiteral("2"));
     svc.Text5.setText(QStringLiteral("5"));

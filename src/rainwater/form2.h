@@ -1,13 +1,17 @@
 #pragma once
 // Rainwater calculator, simplified mode: design rainwater flow and pipe size of one catchment, a roof
 // drained by single outlets or an outdoor site, with the storm intensity of the chosen city from the
-// storm intensity service. Below its visible area it carries a full-pipe check of a concrete sewer.
+// program's storm provider. Below its visible area it carries a full-pipe check of a concrete sewer.
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "platform/calculated_inputs.h"
 #include "platform/form.h"
+#include "platform/input_check.h"
 #include "rainwater/pipe_size_chains.h"
+#include "rainwater/storm_provider.h"
 
 namespace rainwater {
 
@@ -139,14 +143,37 @@ class form2 : public ui::Form {
 
   protected:
     CatchmentMode mode() const { return Option1.value() ? CatchmentMode::roof : CatchmentMode::outdoor; }
-    // Makes the service's current city the one this window shows, so that every request computes with
-    // the city on screen whichever window chose another one meanwhile.
-    void chooseShownCity();
-    // Asks the service for q with the texts of P and t; nothing when it reports missing data (it has
-    // then told the user itself).
-    virtual std::optional<QString> stormIntensity(const QString& p, const QString& t);
-    // Writes a mode's defaults: t, Ψ and the material list of that mode's chains.
-    void writeModeDefaults(CatchmentMode m, const QString& duration, const QString& runoff);
+    StormCityChoice cityChoice() { return {Combo6, Combo3, Label5, Label6, Label29}; }
+    // Where the provinces, cities, formula texts and intensities come from: the storm intensity service.
+    virtual const StormProvider& stormProvider() const { return stormService(); }
+    // The load's lists: ground types, the roof materials of these chains, the pipe check's diameters and
+    // these slopes.
+    void fillLists(std::span<const SizeChain> chains, std::span<const std::string_view> checkSlopes);
+    // q for the texts of P and t from the provider; nothing when it refused them (the user has been told,
+    // and the focus is in the box to correct).
+    std::optional<QString> stormIntensity(const QString& p, const QString& t);
+    // Writes a site's defaults: t, Ψ, the ground type box, the slope box and the material list of that
+    // mode's chains. The return period stays.
+    void writeSiteDefaults(std::span<const SizeChain> chains, CatchmentMode m, const QString& duration,
+                           const QString& runoff);
+
+    // The steps of the calculation, each ending it (false or nothing) where an input is refused.
+    struct Catchment {
+        double area;    // m²
+        double runoff;  // Ψ
+        double pipes;   // n
+    };
+    // Empties every result and records the inputs the results now belong to.
+    void startCalculation();
+    // P and t checked (t by the rule given), q asked for and shown in L/(s·ha) and mm/h.
+    bool showStormIntensity(ui::NumberRule durationRule);
+    // F, Ψ and n checked; nothing, without a message, when the area is empty.
+    std::optional<Catchment> checkedCatchment();
+    // The total flow and the flow per pipe written; false when they overflow.
+    bool writeFlows(const Catchment& c);
+    // The size (and outdoors the slope) of the flow per pipe as shown, by these chains.
+    void writePipeSize(std::span<const SizeChain> chains);
+
     // The summary sentence of the view button.
     QString summary() const;
     // Makes the check's hidden fields describe the diameter the box shows, when it is a listed one;

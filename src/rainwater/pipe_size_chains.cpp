@@ -2,14 +2,20 @@
 
 namespace rainwater {
 
-const SizeChain* findSizeChain(CatchmentMode mode, std::string_view material) {
-    for (const SizeChain& chain : kSizeChains)
+const SizeChain* findSizeChain(std::span<const SizeChain> chains, CatchmentMode mode,
+                               std::string_view material) {
+    for (const SizeChain& chain : chains)
         if (chain.mode == mode && chain.material == material) return &chain;
     return nullptr;
 }
 
-std::optional<PipeChoice> choosePipe(CatchmentMode mode, std::string_view material, double flowPerPipeLps) {
-    const SizeChain* chain = findSizeChain(mode, material);
+const SizeChain* findSizeChain(CatchmentMode mode, std::string_view material) {
+    return findSizeChain(kSizeChains, mode, material);
+}
+
+std::optional<PipeChoice> choosePipe(std::span<const SizeChain> chains, CatchmentMode mode,
+                                     std::string_view material, double flowPerPipeLps) {
+    const SizeChain* chain = findSizeChain(chains, mode, material);
     if (chain == nullptr) return std::nullopt;
     for (const ChainRow& row : chain->rows) {
         const bool takes =
@@ -17,6 +23,10 @@ std::optional<PipeChoice> choosePipe(CatchmentMode mode, std::string_view materi
         if (takes) return PipeChoice{row.size, row.slope};
     }
     return PipeChoice{chain->above.size, chain->above.slope};
+}
+
+std::optional<PipeChoice> choosePipe(CatchmentMode mode, std::string_view material, double flowPerPipeLps) {
+    return choosePipe(kSizeChains, mode, material, flowPerPipeLps);
 }
 
 }  // namespace rainwater

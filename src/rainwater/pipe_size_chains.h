@@ -130,10 +130,15 @@ struct PipeChoice {
     std::string_view slope;  // empty for roof pipes
 };
 
-// The chain of this mode named by the material text, or nullptr when the text names none.
+// The chain of this mode named by the material text, or nullptr when the text names none; of the chains
+// given (another program's size texts), or of kSizeChains.
+const SizeChain* findSizeChain(std::span<const SizeChain> chains, CatchmentMode mode,
+                               std::string_view material);
 const SizeChain* findSizeChain(CatchmentMode mode, std::string_view material);
 
 // Size (and slope) for a flow per pipe in L/s; nothing when the material names no chain of the mode.
+std::optional<PipeChoice> choosePipe(std::span<const SizeChain> chains, CatchmentMode mode,
+                                     std::string_view material, double flowPerPipeLps);
 std::optional<PipeChoice> choosePipe(CatchmentMode mode, std::string_view material, double flowPerPipeLps);
 
 }  // namespace rainwater

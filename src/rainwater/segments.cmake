@@ -8,7 +8,6 @@ list(APPEND RAINWATER_SOURCES
   segment_file.cpp segment_file.h
   rain_report.cpp rain_report.h
   run_snapshot.cpp run_snapshot.h
-  storm_city_choice.cpp storm_city_choice.h
   rain_files.cpp rain_files.h
   form13.cpp form13.h
   form14.cpp form14.h

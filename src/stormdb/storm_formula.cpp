@@ -20,14 +20,23 @@ double timePower(double base, double n) {
 }  // namespace
 
 std::optional<double> stormIntensity(const StormFormula& f, double p, double t) {
-    if (!std::isfinite(p) || !std::isfinite(t) || !(p > 0)) return std::nullopt;
+    const StormValue v = evaluateStorm(f, p, t);
+    if (v.fault != StormFault::none) return std::nullopt;
+    return v.q;
+}
+
+StormValue evaluateStorm(const StormFormula& f, double p, double t) {
+    constexpr StormValue badPeriod{0, StormFault::returnPeriod};
+    constexpr StormValue badDuration{0, StormFault::duration};
+    if (!std::isfinite(p) || !(p > 0)) return badPeriod;
+    if (!std::isfinite(t)) return badDuration;
 
     double numerator = 0;
     if (f.shape == FormulaShape::pPowerQ) {
         numerator = std::pow(p, f.k) * f.a;
     } else {
         const double x = f.shape == FormulaShape::shiftedLogQ ? p + f.d : p;
-        if (!(x > 0)) return std::nullopt;
+        if (!(x > 0)) return badPeriod;
         const double logTerm = scaledLog10(x, f.c, f.logOrder);
         switch (f.shape) {
             case FormulaShape::productI:
@@ -46,7 +55,7 @@ std::optional<double> stormIntensity(const StormFormula& f, double p, double t) 
 
     double denominator = 0;
     if (f.shape == FormulaShape::pPowerQ && f.variant == PowerVariant::powerBelow) {
-        if (!(t > 0)) return std::nullopt;
+        if (!(t > 0)) return badDuration;
         denominator = std::pow(p, f.m) * std::pow(t, f.n);
     } else {
         double timeTerm = t;
@@ -57,13 +66,13 @@ std::optional<double> stormIntensity(const StormFormula& f, double p, double t) 
         } else if (f.b != 0) {
             timeTerm = t + f.b;
         }
-        if (!(timeTerm > 0)) return std::nullopt;
+        if (!(timeTerm > 0)) return badDuration;
         denominator = timePower(timeTerm, f.n);
     }
 
     const double q = numerator / denominator;
-    if (!std::isfinite(q) || !(q > 0)) return std::nullopt;
-    return q;
+    if (!std::isfinite(q) || !(q > 0)) return badPeriod;
+    return {q, StormFault::none};
 }
 
 }  // namespace stormdb

@@ -62,4 +62,19 @@ struct StormFormula {
 // and the formula no longer describes a storm, and a caller would size pipes for a negative flow.
 std::optional<double> stormIntensity(const StormFormula& f, double p, double t);
 
+// Which input puts a formula out of its domain, so that a window can name the box to correct.
+enum class StormFault {
+    none,
+    returnPeriod,  // P not positive (P + d for the shifted-log form), or q not a positive finite number
+    duration,      // the time term (t + b, t + b·P^k, t) not positive, or t not finite
+};
+
+struct StormValue {
+    double q = 0;  // L/(s·ha); meaningful only without a fault
+    StormFault fault = StormFault::none;
+};
+
+// The same evaluation as stormIntensity, telling which input a refusal is due to.
+StormValue evaluateStorm(const StormFormula& f, double p, double t);
+
 }  // namespace stormdb

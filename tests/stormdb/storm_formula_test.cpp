@@ -110,46 +110,53 @@ TEST(StormFormula, RowOrderFlagsChangeTheResult) {
     EXPECT_NE(*stormIntensity(baotou, 5, 2), *stormIntensity(late, 5, 2));
 }
 
+// Outside its domain a formula gives nothing, and says which input took it there.
 TEST(StormFormula, OutsideTheDomainGivesNothing) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr StormFault ok = StormFault::none;
+    constexpr StormFault period = StormFault::returnPeriod;
+    constexpr StormFault duration = StormFault::duration;
     struct Case {
         const char* city;
         double p, t;
-        bool defined;
+        StormFault fault;
     };
     const Case cases[] = {
-        {"天津市", 0, 10, false},  // lg 0
-        {"天津市", -1, 10, false},
-        {"安阳", 0, 10, false},      // the P-power form is also defined for P > 0 only
-        {"承德", 0.121, 10, false},  // lg(P − 0.121) needs P > 0.121
-        {"承德", 0.12, 10, false},
-        {"承德", 0.122, 10, false},  // lg(0.001) is defined, but 1 + 0.728·lg(P − 0.121) < 0
-        {"承德", 0.17, 10, true},
-        {"天津市", 0.06, 10, false},  // 1 + 0.85·lg P < 0: no storm below about 0.067 years
-        {"天津市", 0.07, 10, true},
-        {"水城", 0.2, 10, false},  // sum i-form: 42.25 + 62.6·lg P < 0
-        {"水城", 0.25, 10, true},
-        {"天津市", 2, 0, true},  // t + 17 > 0
-        {"天津市", 2, -17, false},
-        {"天津市", 2, -16.5, true},  // the domain is the time term, not t
-        {"唐山", 2, 0, false},       // t^0.6 needs t > 0
-        {"张掖", 2, 0, false},
-        {"泸州", 2, -36, false},      // n = 1: t + 36
-        {"重庆市", 1, -12.8, false},  // t + 12.8·P^0.076
-        {"重庆市", 1, -12.7, true},
-        {"柳州", 1, -8.24, false},
-        {"石河子", 2, 0, false},  // P^m·t^n
-        {"奇台", 2, -1, false},
-        {"天津市", nan, 10, false},
-        {"天津市", 2, nan, false},
-        {"天津市", inf, 10, false},
-        {"天津市", 2, inf, false},
-        {"石河子", 1e300, 1e-300, false},  // overflows to infinity
+        {"天津市", 0, 10, period},  // lg 0
+        {"天津市", -1, 10, period},
+        {"安阳", 0, 10, period},      // the P-power form is also defined for P > 0 only
+        {"承德", 0.121, 10, period},  // lg(P − 0.121) needs P > 0.121
+        {"承德", 0.12, 10, period},
+        {"承德", 0.122, 10, period},  // lg(0.001) is defined, but 1 + 0.728·lg(P − 0.121) < 0
+        {"承德", 0.17, 10, ok},
+        {"天津市", 0.06, 10, period},  // 1 + 0.85·lg P < 0: no storm below about 0.067 years
+        {"天津市", 0.07, 10, ok},
+        {"水城", 0.2, 10, period},  // sum i-form: 42.25 + 62.6·lg P < 0
+        {"水城", 0.25, 10, ok},
+        {"天津市", 2, 0, ok},  // t + 17 > 0
+        {"天津市", 2, -17, duration},
+        {"天津市", 2, -16.5, ok},  // the domain is the time term, not t
+        {"唐山", 2, 0, duration},  // t^0.6 needs t > 0
+        {"张掖", 2, 0, duration},
+        {"泸州", 2, -36, duration},      // n = 1: t + 36
+        {"重庆市", 1, -12.8, duration},  // t + 12.8·P^0.076
+        {"重庆市", 1, -12.7, ok},
+        {"柳州", 1, -8.24, duration},
+        {"石河子", 2, 0, duration},  // P^m·t^n
+        {"奇台", 2, -1, duration},
+        {"天津市", nan, 10, period},
+        {"天津市", 2, nan, duration},
+        {"天津市", inf, 10, period},
+        {"天津市", 2, inf, duration},
+        {"石河子", 1e300, 1e-300, period},  // overflows to infinity
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.city) + " P=" + std::to_string(c.p) + " t=" + std::to_string(c.t));
-        EXPECT_EQ(stormIntensity(formulaOf(c.city), c.p, c.t).has_value(), c.defined);
+        EXPECT_EQ(stormIntensity(formulaOf(c.city), c.p, c.t).has_value(), c.fault == ok);
+        const StormValue v = evaluateStorm(formulaOf(c.city), c.p, c.t);
+        EXPECT_EQ(v.fault, c.fault);
+        if (c.fault == ok) EXPECT_EQ(v.q, *stormIntensity(formulaOf(c.city), c.p, c.t));
     }
 }
 

@@ -1,0 +1,15 @@
+#include "edition2/form19.h"
+
+namespace edition2 {
+
+form19::form19() {
+    setClientSizeTw(5775, 2865);
+    Command1.setCaption(QStringLiteral("Command1"));
+    ui::place(&Command1, 135, 3015, 1185, 330);
+}
+
+void form19::Command1_Click() {
+    hide();
+}
+
+}  // namespace edition2
