@@ -8,7 +8,7 @@ namespace {
 // The label column is wider than Kelvora V3's by what the brackets take; the boxes move right by as much.
 constexpr int kLabelWidth = 2250;
 constexpr int kBoxLeft = 2430;
-constexpr int kBoxWidth = 1505;
+constexpr int kBoxWidth = 1625;  // 120 more than designed: "严重危险级II级" whole in the window font
 }  // namespace
 
 Form22::Form22() {
@@ -21,8 +21,8 @@ Form22::Form22() {
     Label6.setCaption(QStringLiteral("喷头间距（m）"));
     Label7.setCaption(QStringLiteral("走道宽度（m）"));
 
-    setClientSizeTw(4535, 3810);
-    ui::place(&Frame1, 60, 30, 4415, 3690);
+    setClientSizeTw(4655, 3810);
+    ui::place(&Frame1, 60, 30, 4535, 3690);
     for (ui::Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7})
         ui::place(label, 120, ui::topTw(label), kLabelWidth, ui::heightTw(label));
     ui::place(&Combo1, kBoxLeft, ui::topTw(&Combo1), kBoxWidth, ui::heightTw(&Combo1));

@@ -68,17 +68,15 @@ class GridSegments final : public SegmentSource {
 
 }  // namespace
 
-form13::form13() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水水力计算"), 4710, 4440) {
+form13::form13() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水水力计算"), 4890, 4440) {
     Option4.setChecked(true);
     for (ui::Label* centred : {&Label6, &Label29}) centred->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::setFont(&Label10, QApplication::font().family(), 7.5);
+    Label10.setVisible(false);
     ui::setFont(&Command1, QApplication::font().family(), 12);
     const QStringList contact = app::contactPanelLines();
     ui::Label* contactLabels[] = {&Label7, &Label8, &Label9};
-    for (int i = 0; i < 3; ++i) {
-        contactLabels[i]->setCaption(contact.value(i));
-        ui::setFont(contactLabels[i], QApplication::font().family(), 8);
-    }
+    for (int i = 0; i < 3; ++i) contactLabels[i]->setCaption(contact.value(i));
     for (std::size_t k = 0; k < kSegmentMaterials.size(); ++k) {
         auto& list = Combo1.add(std::make_unique<ui::ComboBox>(
             client(), ui::arrayName(QStringLiteral("Combo1"), k), ui::ComboStyle::DropdownList, 4900,

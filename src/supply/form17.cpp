@@ -14,7 +14,7 @@ namespace supply {
 
 namespace {
 
-constexpr int kRowTop = 225;
+constexpr int kRowTop = 270;
 constexpr int kRowPitch = 315;
 constexpr int kRowHeight = 285;
 
@@ -63,7 +63,7 @@ bool flowExceeds(const QString& candidate, const QString& current) {
 }
 
 Form17::Form17(const FixtureTableRows& rows)
-    : ui::Form(QString::fromLatin1(kName), QStringLiteral("卫生器具当量表"), 6075, 8820),
+    : ui::Form(QString::fromLatin1(kName), QStringLiteral("卫生器具当量表"), 6075, 8865),
       flushValveRow_(rows.flushValveRow) {
     for (std::size_t r = 0; r < rows.rows.size(); ++r) {
         const int i = static_cast<int>(r);

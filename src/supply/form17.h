@@ -65,13 +65,14 @@ class Form17 : public ui::Form {
     // Also moves the hidden 清零(&C) and 返回(&R) buttons as the layouts want them.
     void applyLayout(FixtureLayout layout);
 
-    // Column headers
-    ui::Label Label1{client(), "Label1", 45, 0, 400, 225, QStringLiteral("序 号")};
-    ui::Label Label2{client(), "Label2", 465, 0, 2200, 225, QStringLiteral("名  称")};
-    ui::Label Label3{client(), "Label3", 2685, 0, 520, 225, QStringLiteral("当 量")};
-    ui::Label Label4{client(), "Label4", 3225, 0, 1200, 225, QStringLiteral("流量（L/s）")};
-    ui::Label Label5{client(), "Label5", 4440, 0, 510, 225, QStringLiteral("数 量")};
-    ui::Label Label6{client(), "Label6", 4980, 0, 1090, 225, QStringLiteral("同时使用系数")};
+    // Column headers, 2 px below the window's edge (the rows are 45 twips lower than designed to make
+    // room); the last one ends 2 px before the edge.
+    ui::Label Label1{client(), "Label1", 45, 30, 400, 225, QStringLiteral("序 号")};
+    ui::Label Label2{client(), "Label2", 465, 30, 2200, 225, QStringLiteral("名  称")};
+    ui::Label Label3{client(), "Label3", 2685, 30, 520, 225, QStringLiteral("当 量")};
+    ui::Label Label4{client(), "Label4", 3225, 30, 1200, 225, QStringLiteral("流量（L/s）")};
+    ui::Label Label5{client(), "Label5", 4440, 30, 510, 225, QStringLiteral("数 量")};
+    ui::Label Label6{client(), "Label6", 4950, 30, 1080, 225, QStringLiteral("同时使用系数")};
 
     // Fixture rows, index 0 .. rows() − 1
     ui::ControlArray<ui::TextBox> Text1;  // row number
@@ -81,21 +82,21 @@ class Form17 : public ui::Form {
     ui::ControlArray<ui::TextBox> Text5;  // quantity
     ui::ControlArray<ui::TextBox> Text6;  // usage coefficient
 
-    ui::Line Line1{client(), "Line1", 45, 7515, 6030, 7515};
+    ui::Line Line1{client(), "Line1", 45, 7560, 6030, 7560};
 
     // Lower panel
-    ui::Label Label7{client(), "Label7", 45, 7665, 1150, 255, QStringLiteral("相同管段数：")};
-    ui::TextBox Text8{client(), "Text8", 1200, 7620, 800, 315, QStringLiteral("1")};
-    ui::Label Label8{client(), "Label8", 45, 8070, 1150, 255, QStringLiteral("计算当量数：")};
-    ui::TextBox Text9{client(), "Text9", 1200, 8025, 1400, 315, QStringLiteral("0")};
-    ui::Label Label9{client(), "Label9", 45, 8475, 1150, 255, QStringLiteral("累计当量数：")};
-    ui::TextBox Text10{client(), "Text10", 1200, 8430, 1400, 315, QStringLiteral("0")};
-    ui::CommandButton Command4{client(), "Command4", 2700, 7605, 1050, 345, QStringLiteral("当量计算")};
-    ui::CommandButton Command8{client(), "Command8", 3840, 7605, 1050, 345, QStringLiteral("全部清零")};
-    ui::CommandButton Command5{client(), "Command5", 2700, 8010, 1050, 345, QStringLiteral("结果返回")};
-    ui::CommandButton Command3{client(), "Command3", 3840, 8010, 1050, 345, QStringLiteral("当量累计")};
-    ui::CommandButton Command6{client(), "Command6", 2700, 8415, 1050, 345, QStringLiteral("结果返回")};
-    ui::CommandButton Command9{client(), "Command9", 3840, 8415, 1050, 345, QStringLiteral("返回上级")};
+    ui::Label Label7{client(), "Label7", 45, 7710, 1150, 255, QStringLiteral("相同管段数：")};
+    ui::TextBox Text8{client(), "Text8", 1200, 7665, 800, 315, QStringLiteral("1")};
+    ui::Label Label8{client(), "Label8", 45, 8115, 1150, 255, QStringLiteral("计算当量数：")};
+    ui::TextBox Text9{client(), "Text9", 1200, 8070, 1400, 315, QStringLiteral("0")};
+    ui::Label Label9{client(), "Label9", 45, 8520, 1150, 255, QStringLiteral("累计当量数：")};
+    ui::TextBox Text10{client(), "Text10", 1200, 8475, 1400, 315, QStringLiteral("0")};
+    ui::CommandButton Command4{client(), "Command4", 2700, 7650, 1050, 345, QStringLiteral("当量计算")};
+    ui::CommandButton Command8{client(), "Command8", 3840, 7650, 1050, 345, QStringLiteral("全部清零")};
+    ui::CommandButton Command5{client(), "Command5", 2700, 8055, 1050, 345, QStringLiteral("结果返回")};
+    ui::CommandButton Command3{client(), "Command3", 3840, 8055, 1050, 345, QStringLiteral("当量累计")};
+    ui::CommandButton Command6{client(), "Command6", 2700, 8460, 1050, 345, QStringLiteral("结果返回")};
+    ui::CommandButton Command9{client(), "Command9", 3840, 8460, 1050, 345, QStringLiteral("返回上级")};
 
     // Below the visible area: scratch values, flags and the keyboard-only buttons.
     ui::TextBox Text7{client(), "Text7", 45, 9400, 500, 315, QStringLiteral("0")};      // caller mode

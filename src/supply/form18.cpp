@@ -42,8 +42,8 @@ const IndoorPipeMaterial* materialNamed(std::span<const IndoorPipeMaterial> mate
 }  // namespace
 
 // The designed client area is 4800 × 4920 twips; the contact panel below the results needs 825 more with
-// the CJK font's line height.
-form18::form18() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内给水管道水力计算"), 4800, 5745) {
+// the CJK font's line height, and the window font 300 more width (see the layout).
+form18::form18() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内给水管道水力计算"), 5100, 5745) {
     app::showContactLines(Label21, Label22, Label23);
     Command5.setVisible(false);
     ui::setFont(&Command1, Command1.font().family(), 12);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -310,6 +311,8 @@ TEST_F(TextViewer, SavesTheWholeTextAsGb18030WithCrLf) {
     EXPECT_TRUE(o.overwritePrompt);
     EXPECT_EQ(o.filter, "(*.txt)|*.txt|(*.dat)|*.dat");
     EXPECT_EQ(o.fileName, "");
+    // titled as every save dialog of the program is
+    EXPECT_EQ(dialogs::makeFileDialog(o, true, nullptr)->windowTitle(), dialogs::kSaveTitle);
     EXPECT_EQ(fileBytes(path), QByteArray::fromHex("cbae0d0a320d0a"));
     EXPECT_TRUE(dlg().messages.empty());
 }

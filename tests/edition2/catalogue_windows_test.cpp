@@ -37,7 +37,8 @@ TEST_F(CatalogueWindows, CaptionsAndBackButtons) {
 
     EXPECT_EQ(ui::widthTw(fittings.client()), 8025);
     EXPECT_EQ(ui::heightTw(fittings.client()), 5955);
-    EXPECT_EQ(ui::widthTw(wells.client()), 5775);
+    // as wide as Kelvora V3's, whose pipe size lists show "DN200×150" whole
+    EXPECT_EQ(ui::widthTw(wells.client()), 6555);
     EXPECT_EQ(ui::heightTw(wells.client()), 2865);
     EXPECT_EQ(wells.Command1.caption(), "Command1");
     EXPECT_EQ(geometryTw(wells.Command1), QList<int>({135, 3015, 1185, 330}));
