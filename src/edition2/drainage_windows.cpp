@@ -66,10 +66,17 @@ Form1::Form1() {
     Combo2.setText(kNoSlope);
     Combo3.setText(kNoRatio);
     ui::setWidthTw(&Option7, 1800);
-    // Wide enough for the longest prompt, "请选择坡充满度".
+    // The design parameters are 90 twips wider than designed, so that the labels and the longest prompt,
+    // "请选择坡充满度", read whole in the window font; what lies right of them moves along.
+    constexpr int kMore = 90;
+    for (QWidget* w : std::initializer_list<QWidget*>{&Frame1, &Frame3, &Frame4})
+        ui::setWidthTw(w, ui::widthTw(w) + kMore);
+    for (QWidget* w : std::initializer_list<QWidget*>{&Frame2, &Command1, &Command2, &Command3})
+        ui::setLeftTw(w, ui::leftTw(w) + kMore);
+    setWidthTw(widthTw() + kMore);
     for (ui::ComboBox* combo : {&Combo1, &Combo2, &Combo3}) {
-        ui::setLeftTw(combo, 870);
-        ui::setWidthTw(combo, 1600);
+        ui::setLeftTw(combo, 900);
+        ui::setWidthTw(combo, 1680);
     }
     for (ui::Label* label : {&Label9, &Label7, &Label12}) ui::setWidthTw(label, 740);
     Label15.setAutoFillBackground(true);

@@ -224,7 +224,10 @@ QString closedItemsFault(ui::ComboBox& list) {
     if (list.isEditable()) {
         const int w = ui::textWidth(list.font(), list.text());
         if (!list.text().isEmpty() && w > room && list.lineEdit()->cursorPosition() != 0)
-            return QStringLiteral("\"%1\" does not show its beginning").arg(list.text().left(20));
+            return QStringLiteral("\"%1\" does not show its beginning (%2 px in %3)")
+                .arg(list.text().left(20))
+                .arg(w)
+                .arg(room);
     }
     return {};
 }
