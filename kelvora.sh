@@ -14,7 +14,7 @@ elif [ -n "${2:-}" ] || { [ "$mode" != run ] && [ "$mode" != test ]; }; then
   exit 2
 fi
 
-packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-noto-cjk qt6-translations-l10n)
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libgtest-dev fonts-noto-cjk fonts-dejavu-core qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

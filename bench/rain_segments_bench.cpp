@@ -1,9 +1,13 @@
 // Benchmark of the pipe-by-pipe rainwater design through its windows: N generated segments are imported
 // into the segment data window, the calculate button is pressed, the result table's pages are turned one
-// by one (the first hundred, timed; then on to the last page) and the report saved. Prints milliseconds and resident memory growth for each N; each N runs in a
-// process of its own, so that the memory of one does not hide the growth of the next.
+// by one (the first hundred, timed; then on to the last page) and the report saved. Prints milliseconds and
+// resident memory growth for each N; each N runs in a process of its own, so that the memory of one does not
+// hide the growth of the next.
 //
-//   build/bench/rain_segments_bench [N ...]     (default: 100 1000 10000 100000)
+//   build/bench/rain_segments_bench [--v2] [N ...]     (default: 100 1000 10000 100000)
+//
+// With --v2 the same through Kelvora V2's windows: its segment file of four lines per segment imported
+// into its segment lists; first the N segments are also added one by one through the entry boxes.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +25,10 @@
 #include <string>
 #include <vector>
 
+#include "app/shell.h"
+#include "edition2/form13.h"
+#include "edition2/form14.h"
+#include "edition2/register.h"
 #include "forms_v3.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -81,6 +89,13 @@ void pump() {
     QCoreApplication::processEvents();
 }
 
+// Kelvora V2: the segments added one by one through the entry boxes (ms), then its four-line file imported.
+struct Edition2Run {
+    double addMs = 0;
+};
+
+bool edition2Mode = false;
+
 int measure(int n) {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -95,7 +110,12 @@ int measure(int n) {
     auto service = std::make_unique<BenchDialogs>();
     BenchDialogs& dlg = *service;
     dialogs::install(std::move(service));
-    edition3::registerForms();
+    if (edition2Mode) {
+        edition2::registerForms();
+        app::setEditionPolicy(edition2::policy());
+    } else {
+        edition3::registerForms();
+    }
 
     const QString folder = textfile::dataFolder();
     const QString input = folder + "/bench_segments.txt";
@@ -103,7 +123,8 @@ int measure(int n) {
         QFile f(input);
         if (!f.open(QIODevice::WriteOnly)) return 1;
         for (int i = 0; i < n; ++i)
-            f.write(QByteArray::number(20 + i % 37) + "\r\n" + QByteArray::number(200 + (i * 53) % 1800) +
+            f.write((edition2Mode ? QByteArray::number(i) + "-" + QByteArray::number(i + 1) + "\r\n" : "") +
+                    QByteArray::number(20 + i % 37) + "\r\n" + QByteArray::number(200 + (i * 53) % 1800) +
                     "\r\n" + (i % 3 ? "0.65" : "0.9") + "\r\n");
     }
 
@@ -111,14 +132,32 @@ int measure(int n) {
     calculator.show();
     calculator.Command3.click();
     pump();
-    auto& data = forms::get<rainwater::Form14>();
+    Edition2Run v2;
+    if (edition2Mode) {
+        auto& lists = forms::get<edition2::Form14>();
+        auto t = Clock::now();
+        for (int i = 0; i < n; ++i) {
+            lists.Text0.setText(QString::number(i));
+            lists.Text1.setText(QString::number(20 + i % 37));
+            lists.Text2.setText(QString::number(200 + (i * 53) % 1800));
+            lists.Text3.setText(i % 3 ? QStringLiteral("0.65") : QStringLiteral("0.9"));
+            lists.Command1.click();
+        }
+        pump();
+        v2.addMs = msSince(t);
+        if (lists.segmentCount() != n) return 1;
+    }
     const double rss0 = rssMb();
     auto t = Clock::now();
     dlg.paths.push_back(input);
-    data.导入->trigger();
+    if (edition2Mode)
+        forms::get<edition2::Form14>().导入->trigger();  // replaces the segments added (the question: No)
+    else
+        forms::get<rainwater::Form14>().导入->trigger();
     pump();
     const double fillMs = msSince(t);
     const double rss1 = rssMb();
+    dlg.messages = 0;
 
     // The click: reset, design, backup, table filled and its first page shown, report written.
     t = Clock::now();
@@ -159,8 +198,10 @@ int measure(int n) {
     }
     std::sort(warm.begin(), warm.end());
 
-    std::printf("%6d  %7.1f  %10.1f  %10.1f  %9.1f  %7.1f  %8.1f  %9.1f  %9.1f\n", n, fillMs, clickMs,
-                warm[2], pagingMs, saveMs, rss1 - rss0, rss2 - rss1, rss3 - rss0);
+    std::printf("%6d  %7.1f  %10.1f  %10.1f  %9.1f  %7.1f  %8.1f  %9.1f  %9.1f", n, fillMs, clickMs, warm[2],
+                pagingMs, saveMs, rss1 - rss0, rss2 - rss1, rss3 - rss0);
+    if (edition2Mode) std::printf("  %8.1f", v2.addMs);
+    std::printf("\n");
     std::fflush(stdout);
     forms::destroyAll();
     for (const char* f :
@@ -173,12 +214,18 @@ int measure(int n) {
 
 int main(int argc, char** argv) {
     std::vector<int> sizes;
-    for (int i = 1; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--v2")
+            edition2Mode = true;
+        else
+            sizes.push_back(std::atoi(argv[i]));
+    }
     if (sizes.empty()) sizes = {100, 1000, 10000, 100000};
-    // Times in ms (a page: the mean of the first hundred page turns); resident memory growth in MB by the import, by the click, and over the import, the
-    // click, the paging and the save together.
+    // Times in ms (a page: the mean of the first hundred page turns); resident memory growth in MB by the
+    // import, by the click, and over the import, the click, the paging and the save together.
     std::printf(
-        "     N  fill ms  click→page  warm click  ms a page  save ms  RSS fill  RSS click  RSS total\n");
+        "     N  fill ms  click→page  warm click  ms a page  save ms  RSS fill  RSS click  RSS total%s\n",
+        edition2Mode ? "  add 1×1 ms" : "");
     std::fflush(stdout);
     int failures = 0;
     for (int n : sizes) {

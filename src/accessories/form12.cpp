@@ -32,7 +32,7 @@ std::optional<double> checkedListNumber(ui::ComboBox& list, ui::Quantity kind, c
 
 }  // namespace
 
-form12::form12() : ui::Form(QString::fromLatin1(kName), QStringLiteral("化粪池选型"), 4800, 4980) {
+form12::form12() : ui::Form(QString::fromLatin1(kName), QStringLiteral("化粪池选型"), 6450, 4980) {
     for (ui::TextBox* scratch :
          {&Text2, &Text3, &Text4, &Text6, &Text10, &Text5, &Text15, &Text11, &Text12, &Text13})
         scratch->setVisible(false);

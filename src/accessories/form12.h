@@ -35,43 +35,44 @@ class form12 : public ui::Form {
     void 计算器_Click();
     void 提示_Click();
 
-    // Design parameters
-    ui::Frame Frame1{client(), "Frame1", 45, 0, 4700, 2895, QStringLiteral("设计参数")};
-    ui::Label Label1{&Frame1, "Label1", 135, 300, 3135, 240, QStringLiteral("建筑物类型")};
-    ui::ComboBox Combo1{&Frame1, "Combo1", ui::ComboStyle::DropdownList, 135, 540, 3135};
-    ui::Label Label2{&Frame1, "Label2", 3690, 300, 900, 240, QStringLiteral("使用系数α")};
-    ui::ComboBox Combo5{&Frame1, "Combo5", ui::ComboStyle::DropdownCombo, 3690, 540, 870};
+    // Design parameters. The window is wider than designed, so that the building type list shows its
+    // longest type whole in the window font; the columns on the right moved with it.
+    ui::Frame Frame1{client(), "Frame1", 45, 0, 6350, 2895, QStringLiteral("设计参数")};
+    ui::Label Label1{&Frame1, "Label1", 135, 300, 4785, 240, QStringLiteral("建筑物类型")};
+    ui::ComboBox Combo1{&Frame1, "Combo1", ui::ComboStyle::DropdownList, 135, 540, 4785};
+    ui::Label Label2{&Frame1, "Label2", 5340, 300, 900, 240, QStringLiteral("使用系数α")};
+    ui::ComboBox Combo5{&Frame1, "Combo5", ui::ComboStyle::DropdownCombo, 5340, 540, 870};
     ui::Label Label3{&Frame1, "Label3", 135, 975, 3000, 240, QStringLiteral("环境情况")};
     ui::ComboBox Combo7{&Frame1, "Combo7", ui::ComboStyle::DropdownList, 135, 1215, 1395};
-    ui::ComboBox Combo8{&Frame1, "Combo8", ui::ComboStyle::DropdownList, 1710, 1215, 1320};
-    ui::ComboBox Combo9{&Frame1, "Combo9", ui::ComboStyle::DropdownList, 3225, 1215, 1320};
+    ui::ComboBox Combo8{&Frame1, "Combo8", ui::ComboStyle::DropdownList, 2535, 1215, 1320};
+    ui::ComboBox Combo9{&Frame1, "Combo9", ui::ComboStyle::DropdownList, 4875, 1215, 1320};
     ui::Label Label4{&Frame1, "Label4", 135, 1605, 1395, 240, QStringLiteral("排水类型")};
     ui::ComboBox Combo2{&Frame1, "Combo2", ui::ComboStyle::DropdownList, 135, 1845, 1500};
-    ui::Label Label5{&Frame1, "Label5", 1695, 1605, 1400, 240, QStringLiteral("污水定额")};
-    ui::ComboBox Combo3{&Frame1, "Combo3", ui::ComboStyle::DropdownCombo, 1695, 1845, 795};
-    ui::Label Label6{&Frame1, "Label6", 2535, 1890, 660, 240, QStringLiteral("L/p·d")};
-    ui::Label Label7{&Frame1, "Label7", 3225, 1605, 1320, 240, QStringLiteral("化粪池类型")};
-    ui::ComboBox Combo11{&Frame1, "Combo11", ui::ComboStyle::DropdownList, 3225, 1845, 1320};
+    ui::Label Label5{&Frame1, "Label5", 2520, 1605, 1400, 240, QStringLiteral("污水定额")};
+    ui::ComboBox Combo3{&Frame1, "Combo3", ui::ComboStyle::DropdownCombo, 2520, 1845, 795};
+    ui::Label Label6{&Frame1, "Label6", 3360, 1890, 660, 240, QStringLiteral("L/p·d")};
+    ui::Label Label7{&Frame1, "Label7", 4875, 1605, 1320, 240, QStringLiteral("化粪池类型")};
+    ui::ComboBox Combo11{&Frame1, "Combo11", ui::ComboStyle::DropdownList, 4875, 1845, 1320};
     ui::Label Label8{&Frame1, "Label8", 135, 2235, 1500, 240, QStringLiteral("污水停留时间")};
     ui::ComboBox Combo6{&Frame1, "Combo6", ui::ComboStyle::DropdownCombo, 135, 2475, 1395};
-    ui::Label Label9{&Frame1, "Label9", 1710, 2235, 1400, 240, QStringLiteral("清掏周期")};
-    ui::ComboBox Combo4{&Frame1, "Combo4", ui::ComboStyle::DropdownCombo, 1710, 2475, 780};
-    ui::Label Label10{&Frame1, "Label10", 3330, 2235, 1300, 240, QStringLiteral("设计使用人数")};
-    ui::TextBox Text1{&Frame1, "Text1", 3330, 2475, 735, 300, QStringLiteral("1")};
+    ui::Label Label9{&Frame1, "Label9", 2535, 2235, 1400, 240, QStringLiteral("清掏周期")};
+    ui::ComboBox Combo4{&Frame1, "Combo4", ui::ComboStyle::DropdownCombo, 2535, 2475, 780};
+    ui::Label Label10{&Frame1, "Label10", 4980, 2235, 1300, 240, QStringLiteral("设计使用人数")};
+    ui::TextBox Text1{&Frame1, "Text1", 4980, 2475, 735, 300, QStringLiteral("1")};
 
     // Results
-    ui::Frame Frame2{client(), "Frame2", 45, 2925, 4700, 1050, QStringLiteral("计算结果")};
+    ui::Frame Frame2{client(), "Frame2", 45, 2925, 6350, 1050, QStringLiteral("计算结果")};
     ui::Label Label11{&Frame2, "Label11", 135, 270, 945, 240, QStringLiteral("化粪池选型")};
     ui::TextBox Text9{&Frame2, "Text9", 1080, 225, 1230, 300, QStringLiteral("Z1-2S")};
-    ui::Label Label12{&Frame2, "Label12", 2460, 270, 1380, 240, QStringLiteral("最大使用人数")};
-    ui::TextBox Text7{&Frame2, "Text7", 3850, 225, 645, 300, QStringLiteral("58")};
+    ui::Label Label12{&Frame2, "Label12", 4110, 270, 1380, 240, QStringLiteral("最大使用人数")};
+    ui::TextBox Text7{&Frame2, "Text7", 5500, 225, 645, 300, QStringLiteral("58")};
     ui::Label Label13{&Frame2, "Label13", 135, 675, 945, 240, QStringLiteral("外形尺寸")};
     ui::TextBox Text14{&Frame2, "Text14", 1080, 630, 1230, 300, QStringLiteral("3530×1890")};
-    ui::ComboBox Combo10{&Frame2, "Combo10", ui::ComboStyle::DropdownCombo, 2700, 630, 1815};
+    ui::ComboBox Combo10{&Frame2, "Combo10", ui::ComboStyle::DropdownCombo, 4350, 630, 1815};
 
-    ui::CommandButton Command1{client(), "Command1", 3105, 4095, 780, 825, QStringLiteral("计 算")};
-    ui::CommandButton Command3{client(), "Command3", 3960, 4095, 780, 375, QStringLiteral("查  看")};
-    ui::CommandButton Command2{client(), "Command2", 3960, 4545, 780, 375, QStringLiteral("返  回")};
+    ui::CommandButton Command1{client(), "Command1", 4755, 4095, 780, 825, QStringLiteral("计 算")};
+    ui::CommandButton Command3{client(), "Command3", 5610, 4095, 780, 375, QStringLiteral("查  看")};
+    ui::CommandButton Command2{client(), "Command2", 5610, 4545, 780, 375, QStringLiteral("返  回")};
 
     // Scratch fields between the steps of the calculation, below the visible area.
     ui::TextBox Text2{

@@ -51,7 +51,9 @@ double boxValue(const ui::TextBox& box) {
 
 }  // namespace
 
-Form8::Form8() : ui::Form(QString::fromLatin1(kName), QStringLiteral("排水管件连接计算"), 7425, 5655) {
+Form8::Form8() : ui::Form(QString::fromLatin1(kName), QStringLiteral("排水管件连接计算"), 7485, 5655) {
+    // Wider than designed by 60 twips, so that the last "mm" keeps clear of the window's edge; the fitting
+    // captions and the notice keep 2 px from the edges, the notice centred in its line.
     setWindowIcon(fittingsIcon());
     groups_ = {{
         {1, &Picture1, &Combo1, &Text1, &Text2},
@@ -102,6 +104,7 @@ Form8::Form8() : ui::Form(QString::fromLatin1(kName), QStringLiteral("排水管�
     setCancelButton(&Command4);
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Label32.setCaption(kNotice);
+    Label32.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::setForeColor(&Label32, kNoticeBlue);
 
     计算器 = addTopMenuItem(QStringLiteral("计算器"), QStringLiteral("计算器"));

@@ -46,25 +46,25 @@ class Form8 : public ui::Form {
     void 提示_Click();
 
     // Fitting groups: caption, drawing, size list, L1 and L2 boxes.
-    ui::Label Label21{client(), "Label21", 60, 15, 1740, 225, QStringLiteral("管件1")};
+    ui::Label Label21{client(), "Label21", 60, 30, 1740, 225, QStringLiteral("管件1")};
     DrawingBox Picture1{client(), "Picture1", 60, 240, 1740, 1335};
     ui::ComboBox Combo1{client(), "Combo1", ui::ComboStyle::DropdownCombo, 60, 1635, 1725, 300};
     ui::TextBox Text1{client(), "Text1", 510, 1995, 975, 300, QStringLiteral("0")};
     ui::TextBox Text2{client(), "Text2", 510, 2370, 975, 300, QStringLiteral("0")};
 
-    ui::Label Label5{client(), "Label5", 1920, 15, 1740, 225, QStringLiteral("管件2")};
+    ui::Label Label5{client(), "Label5", 1920, 30, 1740, 225, QStringLiteral("管件2")};
     DrawingBox Picture2{client(), "Picture2", 1920, 240, 1740, 1335};
     ui::ComboBox Combo2{client(), "Combo2", ui::ComboStyle::DropdownCombo, 1920, 1635, 1725, 300};
     ui::TextBox Text3{client(), "Text3", 2370, 1995, 975, 300, QStringLiteral("0")};
     ui::TextBox Text4{client(), "Text4", 2370, 2370, 975, 300, QStringLiteral("0")};
 
-    ui::Label Label12{client(), "Label12", 3780, 15, 1740, 225, QStringLiteral("管件3")};
+    ui::Label Label12{client(), "Label12", 3780, 30, 1740, 225, QStringLiteral("管件3")};
     DrawingBox Picture3{client(), "Picture3", 3780, 240, 1740, 1335};
     ui::ComboBox Combo3{client(), "Combo3", ui::ComboStyle::DropdownCombo, 3780, 1635, 1725, 300};
     ui::TextBox Text5{client(), "Text5", 4230, 1995, 975, 300, QStringLiteral("0")};
     ui::TextBox Text6{client(), "Text6", 4230, 2370, 975, 300, QStringLiteral("0")};
 
-    ui::Label Label9{client(), "Label9", 5640, 15, 1740, 225, QStringLiteral("管件4")};
+    ui::Label Label9{client(), "Label9", 5640, 30, 1740, 225, QStringLiteral("管件4")};
     DrawingBox Picture4{client(), "Picture4", 5640, 240, 1740, 1335};
     ui::ComboBox Combo4{client(), "Combo4", ui::ComboStyle::DropdownCombo, 5640, 1635, 1725, 300};
     ui::TextBox Text7{client(), "Text7", 6090, 1995, 975, 300, QStringLiteral("0")};
@@ -105,8 +105,9 @@ class Form8 : public ui::Form {
     ui::CommandButton Command3{client(), "Command3", 6615, 4635, 800, 330, QStringLiteral("计  算")};
     ui::CommandButton Command4{client(), "Command4", 6615, 4995, 800, 330, QStringLiteral("返  回")};
 
-    // The blinking notice; its design height reaches below the client area and is cut to it.
-    ui::Label Label32{client(), "Label32", 0, 5430, 7425, 225};
+    // The blinking notice across the bottom, a little higher than designed (5430, 7470 × 285, below the
+    // client area's edge), so that its lowest glyph rows are not cut off.
+    ui::Label Label32{client(), "Label32", 0, 5400, 7485, 255};
     ui::Timer Timer1{this, "Timer1", 500, true};
 
     // Never seen: the reducer drawings of the two materials, each fitting's L1 and L2 as looked up

@@ -43,7 +43,6 @@ void Form9::Form_Resize() {
 
 dialogs::FileDialogOptions Form9::saveDialogOptions() {
     dialogs::FileDialogOptions o;
-    o.title = QStringLiteral("保存");
     o.initialFolder = textfile::programFolder();
     o.fileName = QString();
     o.filter = QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat");

@@ -19,7 +19,7 @@ int number(const QString& part) {
 
 }  // namespace
 
-form19::form19() : ui::Form(QString::fromLatin1(kName), QStringLiteral("给水阀门井"), 5775, 2880) {
+form19::form19() : ui::Form(QString::fromLatin1(kName), QStringLiteral("给水阀门井"), 6555, 2880) {
     for (ui::TextBox* box : {&Text1, &Text2, &Text5, &Text6}) box->setLocked(true);
     for (ui::TextBox* box : {&Text1, &Text5}) ui::setForeColor(box, kInsideColour);
     for (ui::TextBox* box : {&Text2, &Text6}) ui::setForeColor(box, kOutsideColour);

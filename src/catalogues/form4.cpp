@@ -57,12 +57,14 @@ ValveFrame::ValveFrame(QWidget* parent, ValveKindIndex kind)
             kFrameHeight),
       parameters(&frame, ui::arrayName("ParameterFrame", kind), 90, 180, 1605, 960,
                  QStringLiteral("管件参数")),
-      l1Caption(&parameters, ui::arrayName("L1Caption", kind), 90, 285, 345, 255, QStringLiteral("L1=")),
-      l1(&parameters, name(kLayout[kind].l1), 450, 240, 645, 270),
+      // The captions start a little left of the design and the boxes a little right of it, so that the
+      // captions keep clear of the boxes in the window font.
+      l1Caption(&parameters, ui::arrayName("L1Caption", kind), 60, 285, 390, 255, QStringLiteral("L1=")),
+      l1(&parameters, name(kLayout[kind].l1), 465, 240, 630, 270),
       unit(&parameters, ui::arrayName("UnitLabel", kind), 1170, 270, 345, 255, QStringLiteral("mm")),
-      modelCaption(&parameters, ui::arrayName("ModelCaption", kind), 90, 600, 345, 255,
+      modelCaption(&parameters, ui::arrayName("ModelCaption", kind), 60, 600, 390, 255,
                    QStringLiteral("型号")),
-      model(&parameters, name(kLayout[kind].model), 450, kLayout[kind].modelTop, 1050, 270,
+      model(&parameters, name(kLayout[kind].model), 465, kLayout[kind].modelTop, 1035, 270,
             ui::toQString(kValveKinds[kind].designModel)),
       kindLabel(&frame, name(kLayout[kind].label), 90, kLayout[kind].raised ? 1215 : 1260, kKindLabelWidth,
                 kKindLabelHeight, ui::toQString(kValveKinds[kind].designLabel)),

@@ -71,7 +71,8 @@ void Form6::addRowLabels(ui::Frame& frame, int row, const QString& caption) {
     const auto n = static_cast<int>(labels_.size());
     labels_.push_back(std::make_unique<ui::Label>(&frame, QStringLiteral("Label%1").arg(n + 1), 45, top, 345,
                                                   255, caption));
-    labels_.push_back(std::make_unique<ui::Label>(&frame, QStringLiteral("Label%1").arg(n + 2), 945, top, 345,
+    // The unit a little right of the design, clear of the box in the window font.
+    labels_.push_back(std::make_unique<ui::Label>(&frame, QStringLiteral("Label%1").arg(n + 2), 975, top, 345,
                                                   255, QStringLiteral("mm")));
 }
 

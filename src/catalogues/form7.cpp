@@ -19,8 +19,9 @@ QString mm(std::optional<double> value) {
     return value ? mm(*value) : QString();
 }
 
-// Unit labels stand this far right of the left edge of the last shown column.
-constexpr int kSteelUnitOffset = 700;
+// Unit labels stand this far right of the left edge of the last shown column (55 twips after the steel
+// column's boxes, as designed).
+constexpr int kSteelUnitOffset = 670;
 constexpr int kCastIronUnitOffset = 750;
 
 }  // namespace

@@ -36,15 +36,16 @@ class form7 : public ui::Form {
     ui::Frame Frame1{client(), "Frame1", 2340, 1395, 2150, 1815, QStringLiteral("套管参数")};
     ui::Label Label2{&Frame1, "Label2", 450, 225, 555, 240, QStringLiteral("钢 管")};
     ui::Label Label4{&Frame1, "Label4", 1170, 225, 555, 240, QStringLiteral("球铁管")};
-    ui::Label Label1{&Frame1, "Label1", 90, 510, 315, 240, QStringLiteral("D1=")};
-    ui::Label Label3{&Frame1, "Label3", 90, 825, 315, 240, QStringLiteral("D2=")};
-    ui::Label Label5{&Frame1, "Label5", 90, 1140, 315, 240, QStringLiteral("D3=")};
-    ui::Label Label11{&Frame1, "Label11", 90, 1455, 315, 240, QStringLiteral("d=")};
-    // First column: D1 of the steel or cast iron pipe, D2, D3, d.
-    ui::TextBox Text1{&Frame1, "Text1", 405, 465, 645, 270};
-    ui::TextBox Text2{&Frame1, "Text2", 405, 780, 645, 270};
-    ui::TextBox Text3{&Frame1, "Text3", 405, 1095, 645, 270};
-    ui::TextBox Text4{&Frame1, "Text4", 405, 1410, 645, 270};
+    ui::Label Label1{&Frame1, "Label1", 60, 510, 360, 240, QStringLiteral("D1=")};
+    ui::Label Label3{&Frame1, "Label3", 60, 825, 360, 240, QStringLiteral("D2=")};
+    ui::Label Label5{&Frame1, "Label5", 60, 1140, 360, 240, QStringLiteral("D3=")};
+    ui::Label Label11{&Frame1, "Label11", 60, 1455, 360, 240, QStringLiteral("d=")};
+    // First column: D1 of the steel or cast iron pipe, D2, D3, d; a little right of the design, so that
+    // the row captions keep clear of it in the window font.
+    ui::TextBox Text1{&Frame1, "Text1", 435, 465, 615, 270};
+    ui::TextBox Text2{&Frame1, "Text2", 435, 780, 615, 270};
+    ui::TextBox Text3{&Frame1, "Text3", 435, 1095, 615, 270};
+    ui::TextBox Text4{&Frame1, "Text4", 435, 1410, 615, 270};
     // Ductile iron column of the B and C types: its own D1, then copies of D2, D3 and d. A little
     // narrower than the first column, so that the unit labels fit beside it in the frame.
     ui::TextBox Text7{&Frame1, "Text7", 1130, 465, 600, 270};

@@ -121,18 +121,19 @@ static_assert(kPvcuSlopes.size() == 24);
 struct FillingRatioRow {
     std::string_view text;
     double sectionAngleDeg;
+    std::string_view edition2Text;  // Kelvora V2 writes the shortest form
 };
 inline constexpr std::array kFillingRatios{
-    FillingRatioRow{"0.10", 36.8333}, FillingRatioRow{"0.15", 45.572996},
-    FillingRatioRow{"0.20", 53},      FillingRatioRow{"0.25", 60},
-    FillingRatioRow{"0.30", 66.5},    FillingRatioRow{"0.35", 72.54239688},
-    FillingRatioRow{"0.40", 78.5},    FillingRatioRow{"0.45", 84.26082952},
-    FillingRatioRow{"0.50", 90},      FillingRatioRow{"0.55", 84.26082952},
-    FillingRatioRow{"0.60", 78.5},    FillingRatioRow{"0.65", 72.54239688},
-    FillingRatioRow{"0.70", 66.5},    FillingRatioRow{"0.75", 60},
-    FillingRatioRow{"0.80", 53},      FillingRatioRow{"0.85", 45.572996},
-    FillingRatioRow{"0.90", 36.8333}, FillingRatioRow{"0.95", 25.8419328},
-    FillingRatioRow{"1.00", 0},
+    FillingRatioRow{"0.10", 36.8333, "0.1"}, FillingRatioRow{"0.15", 45.572996, "0.15"},
+    FillingRatioRow{"0.20", 53, "0.2"},      FillingRatioRow{"0.25", 60, "0.25"},
+    FillingRatioRow{"0.30", 66.5, "0.3"},    FillingRatioRow{"0.35", 72.54239688, "0.35"},
+    FillingRatioRow{"0.40", 78.5, "0.4"},    FillingRatioRow{"0.45", 84.26082952, "0.45"},
+    FillingRatioRow{"0.50", 90, "0.5"},      FillingRatioRow{"0.55", 84.26082952, "0.55"},
+    FillingRatioRow{"0.60", 78.5, "0.6"},    FillingRatioRow{"0.65", 72.54239688, "0.65"},
+    FillingRatioRow{"0.70", 66.5, "0.7"},    FillingRatioRow{"0.75", 60, "0.75"},
+    FillingRatioRow{"0.80", 53, "0.8"},      FillingRatioRow{"0.85", 45.572996, "0.85"},
+    FillingRatioRow{"0.90", 36.8333, "0.9"}, FillingRatioRow{"0.95", 25.8419328, "0.95"},
+    FillingRatioRow{"1.00", 0, "1"},
 };
 static_assert(kFillingRatios.size() == 19);
 // Cast iron and PVC-U offer only the first rows, "0.10" to "0.60".
@@ -144,6 +145,7 @@ static_assert(kFillingRatios[kNarrowFillingRatioCount - 1].text == "0.60");
 struct SizeSlopeRow {
     std::string_view size;
     std::string_view slope;
+    std::string_view edition2Slope = {};  // Kelvora V2's text where it differs
 };
 inline constexpr std::array kFullFlowDefaultSlopes{
     SizeSlopeRow{"200", "4.0"}, SizeSlopeRow{"225", "4.0"}, SizeSlopeRow{"250", "4.0"},
@@ -153,15 +155,15 @@ static_assert(kFullFlowDefaultSlopes.size() == 5);
 inline constexpr std::string_view kFullFlowOtherSizesSlope = "2.0";
 
 inline constexpr std::array kCastIronDefaultSlopes{
-    SizeSlopeRow{"75", "15"},   SizeSlopeRow{"100", "12"},  SizeSlopeRow{"125", "10"},
-    SizeSlopeRow{"150", "7.0"}, SizeSlopeRow{"200", "5.0"},
+    SizeSlopeRow{"75", "15"},        SizeSlopeRow{"100", "12"},       SizeSlopeRow{"125", "10"},
+    SizeSlopeRow{"150", "7.0", "7"}, SizeSlopeRow{"200", "5.0", "5"},
 };
 static_assert(kCastIronDefaultSlopes.size() == 5);
 
 inline constexpr std::array kPvcuDefaultSlopes{
-    SizeSlopeRow{"50", "7.0"},  SizeSlopeRow{"75", "5.0"},  SizeSlopeRow{"90", "4.0"},
-    SizeSlopeRow{"110", "4.0"}, SizeSlopeRow{"125", "3.5"}, SizeSlopeRow{"160", "3.0"},
-    SizeSlopeRow{"200", "3.0"},
+    SizeSlopeRow{"50", "7.0", "7"},  SizeSlopeRow{"75", "5.0", "5"}, SizeSlopeRow{"90", "4.0", "4"},
+    SizeSlopeRow{"110", "4.0", "4"}, SizeSlopeRow{"125", "3.5"},     SizeSlopeRow{"160", "3.0", "3"},
+    SizeSlopeRow{"200", "3.0", "3"},
 };
 static_assert(kPvcuDefaultSlopes.size() == 7);
 
@@ -170,12 +172,13 @@ static_assert(kPvcuDefaultSlopes.size() == 7);
 struct DiameterBandSlopeRow {
     double minDiameterM;
     std::string_view slope;
+    std::string_view edition2Slope = {};  // Kelvora V2's text where it differs
 };
 inline constexpr std::array kDiameterBandSlopes{
     DiameterBandSlopeRow{0.4, "2.0"},
     DiameterBandSlopeRow{0.3, "3.0"},
     DiameterBandSlopeRow{0.2, "4.0"},
-    DiameterBandSlopeRow{0.15, "8.0"},
+    DiameterBandSlopeRow{0.15, "8.0", "8"},
 };
 static_assert(kDiameterBandSlopes.size() == 4);
 

@@ -344,6 +344,11 @@ void Form1::Form_Unload(int& /*cancel*/) {
 }
 
 void Form1::Command4_Click() {
+    // A program without the channel calculator hides this button; should it still be pressed, say so.
+    if (!app::windowAvailable(QString::fromLatin1(Form30::kName))) {
+        app::reportNotAvailable();
+        return;
+    }
     forms::get<Form30>().show();
     hide();
 }

@@ -19,24 +19,24 @@ class Form1 : public ui::Form {
     void Form_Unload(int& cancel) override;
 
     // Material and flow-mode switches
-    void Option4_Click();
-    void Option3_Click();
-    void Option6_Click();
-    void Option7_Click();
-    void Option1_Click();
-    void Option2_Click();
+    virtual void Option4_Click();
+    virtual void Option3_Click();
+    virtual void Option6_Click();
+    virtual void Option7_Click();
+    virtual void Option1_Click();
+    virtual void Option2_Click();
     void Label5_Click();
     void Label6_Click();
     // Diameter pick and the slope suggested when the diameter changes
-    void Combo1_Click();
-    void Combo2_Click() {}
-    void Text11_Change();
+    virtual void Combo1_Click();
+    virtual void Combo2_Click() {}
+    virtual void Text11_Change();
     // Buttons and menu
-    void Command1_Click();
-    void Command2_Click();
+    virtual void Command1_Click();
+    virtual void Command2_Click();
     void Command4_Click();
     void 计算器_Click();
-    void 提示_Click();
+    virtual void 提示_Click();
 
     // Material
     ui::Frame Frame3{client(), "Frame3", 60, 30, 4320, 870, QStringLiteral("材质选择")};
@@ -74,9 +74,9 @@ class Form1 : public ui::Form {
 
     // Contact
     ui::Frame Frame4{client(), "Frame4", 60, 2820, 2520, 930};
-    ui::Label Label14{&Frame4, "Label14", 120, 150, 2300, 240, QStringLiteral("Kelvora 给排水设计工具")};
-    ui::Label Label15{&Frame4, "Label15", 120, 390, 2300, 240, QStringLiteral("编写：Kelvora 开发组")};
-    ui::Label Label16{&Frame4, "Label16", 120, 630, 2300, 240, QStringLiteral("意见反馈：请联系开发组")};
+    ui::Label Contact1{&Frame4, "Contact1", 120, 150, 2300, 240, QStringLiteral("Kelvora 给排水设计工具")};
+    ui::Label Contact2{&Frame4, "Contact2", 120, 390, 2300, 240, QStringLiteral("编写：Kelvora 开发组")};
+    ui::Label Contact3{&Frame4, "Contact3", 120, 630, 2300, 240, QStringLiteral("意见反馈：请联系开发组")};
 
     ui::CommandButton Command1{client(), "Command1", 2640, 2880, 1740, 405, QStringLiteral("计  算")};
     ui::CommandButton Command2{client(), "Command2", 2640, 3345, 1740, 405, QStringLiteral("返  回")};
@@ -95,18 +95,20 @@ class Form1 : public ui::Form {
     ui::MenuItem* 计算器;
     ui::MenuItem* 提示;
 
-  private:
+  protected:
     std::optional<PipeMaterial> material() const;
     void refuse(const QString& prompt, const QString& title);
-    // Concrete and HDPE land in full flow, cast iron and PVC-U in partial flow.
-    void fullFlowMaterialSwitch();
-    void partialOnlyMaterialSwitch(PipeMaterial material);
     // Every write of the diameter runs the diameter-change rule, also when the text stays the same.
     void writeDiameter(const QString& metres);
 
     // Set while the calculation puts the PVC-U inner diameter into Text11: that is no new
     // diameter choice, so the slope the user picked must stay.
     bool keepSlope_ = false;
+
+  private:
+    // Concrete and HDPE land in full flow, cast iron and PVC-U in partial flow.
+    void fullFlowMaterialSwitch();
+    void partialOnlyMaterialSwitch(PipeMaterial material);
 };
 
 }  // namespace drainage

@@ -88,10 +88,10 @@ void form16::Combo1_Click() {
     if (squareRootRule) Combo6.setListIndex(kBuildingTypes[static_cast<std::size_t>(position)].alphaPreset);
 }
 
-void form16::reloadStackTable() {
+void form16::loadStackTable(std::span<const StackCapacityRow> rows) {
     Combo4.clear();
     Combo5.clear();
-    for (const StackCapacityRow& row : stackCapacityTable(Combo3.listIndex(), Combo2.listIndex())) {
+    for (const StackCapacityRow& row : rows) {
         Combo4.addItem(ui::toQString(row.diameter));
         Combo5.addItem(ui::toQString(row.capacity));
     }
@@ -104,10 +104,10 @@ void form16::reloadStackTable() {
 }
 
 void form16::Combo2_Click() {
-    reloadStackTable();
+    loadStackTable(stackCapacityTable(Combo3.listIndex(), Combo2.listIndex()));
 }
 void form16::Combo3_Click() {
-    reloadStackTable();
+    loadStackTable(stackCapacityTable(Combo3.listIndex(), Combo2.listIndex()));
 }
 
 // ---- manual and table input ----
@@ -115,7 +115,7 @@ void form16::Combo3_Click() {
 void form16::Option1_Click() {
     Text1.setText(QStringLiteral("0"));
     supply::Form17& table = forms::get<supply::Form17>();
-    for (int i = 0; i < supply::Form17::kRows; ++i) {
+    for (int i = 0; i < table.rows(); ++i) {
         table.Text5[i].setText(QStringLiteral("0.00"));
         table.Text6[i].setText(QStringLiteral("1.00"));
     }
@@ -125,24 +125,26 @@ void form16::Option2_Click() {
     supply::Form17& table = forms::get<supply::Form17>();
     table.Text7.setText(QString::fromLatin1(supply::Form17::kModeDrainage));
     table.Command8.press();
+    // Kelvora V3's drainage rows are the rows of its fixture table.
     static_assert(kDrainageFixtures.size() == supply::Form17::kRows);
-    for (int i = 0; i < supply::Form17::kRows; ++i)
-        table.Text2[i].setText(ui::toQString(kDrainageFixtures[i].name));
-    for (int i = 0; i < supply::Form17::kRows; ++i)
-        table.Text3[i].setText(ui::toQString(kDrainageFixtures[i].equivalent));
-    for (int i = 0; i < supply::Form17::kRows; ++i) {
+    table.expectRows(kDrainageFixtures.size(), "drainage::kDrainageFixtures");
+    for (int i = 0; i < table.rows(); ++i)
+        table.Text2[i].setText(ui::toQString(kDrainageFixtures[static_cast<std::size_t>(i)].name));
+    for (int i = 0; i < table.rows(); ++i)
+        table.Text3[i].setText(ui::toQString(kDrainageFixtures[static_cast<std::size_t>(i)].equivalent));
+    for (int i = 0; i < table.rows(); ++i) {
         const double equivalent = num::parseNumber(table.Text3[i].text()).value_or(0);
         table.Text4[i].setText(num::formatPicture(equivalent * kDrainageFlowPerEquivalent, "0.00"));
     }
     table.Command2.press();
-    for (int i = 0; i < supply::Form17::kRows; ++i) table.Text6[i].setEnabled(false);
+    for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(false);
 
     const int type = Combo1.listIndex();
     if (type < kFirstConcentratedUseType) {
         table.applyLayout(supply::FixtureLayout::Narrow);
     } else {
         table.applyLayout(supply::FixtureLayout::Wide);
-        for (int i = 0; i < supply::Form17::kRows; ++i) table.Text6[i].setEnabled(true);
+        for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(true);
         const std::size_t column = static_cast<std::size_t>(type - kFirstConcentratedUseType);
         if (column < kConcentratedUseTypeCount) {
             for (const DrainageUsageRow& row : kDrainageUsageCoefficients)

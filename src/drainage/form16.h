@@ -2,6 +2,9 @@
 // Indoor drainage stack calculator: design drainage flow from the fixture units and the largest
 // fixture flow, and the stack diameter from the capacity table of the stack material and vent type.
 
+#include <span>
+
+#include "drainage/indoor_drainage_tables.h"
 #include "platform/form.h"
 
 namespace drainage {
@@ -15,14 +18,14 @@ class form16 : public ui::Form {
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    void Combo1_Click();
-    void Combo2_Click();
-    void Combo3_Click();
-    void Command1_Click();
+    virtual void Combo1_Click();
+    virtual void Combo2_Click();
+    virtual void Combo3_Click();
+    virtual void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Option1_Click();
-    void Option2_Click();
+    virtual void Option2_Click();
     void Option2_DblClick();
     void Text2_LostFocus();
     void 计算器_Click();
@@ -73,10 +76,11 @@ class form16 : public ui::Form {
 
     ui::MenuItem* 计算器;
 
-  private:
+  protected:
     // Shows row `row` of the loaded stack capacity table in the diameter and capacity boxes.
     void showStackRow(int row);
-    void reloadStackTable();
+    // The diameter and capacity boxes hold the rows of a stack capacity table.
+    void loadStackTable(std::span<const StackCapacityRow> rows);
     void refuse(ui::TextBox& box, const QString& prompt);
 };
 

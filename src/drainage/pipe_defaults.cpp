@@ -3,11 +3,23 @@
 namespace drainage {
 
 namespace {
+template <typename Row>
+std::string_view slopeText(const Row& row, NumberTexts texts) {
+    return texts == NumberTexts::Edition2 && !row.edition2Slope.empty() ? row.edition2Slope : row.slope;
+}
+
 template <typename Rows>
-std::optional<std::string_view> slopeOfSize(const Rows& rows, std::string_view size) {
+std::optional<std::string_view> slopeOfSize(const Rows& rows, std::string_view size, NumberTexts texts) {
     for (const SizeSlopeRow& row : rows)
-        if (row.size == size) return row.slope;
+        if (row.size == size) return slopeText(row, texts);
     return std::nullopt;
+}
+
+std::string_view ratioText(std::string_view ratio, NumberTexts texts) {
+    if (texts == NumberTexts::Edition2)
+        for (const FillingRatioRow& row : kFillingRatios)
+            if (row.text == ratio) return row.edition2Text;
+    return ratio;
 }
 
 template <typename Bands>
@@ -19,32 +31,35 @@ std::optional<std::string_view> ratioOfBand(const Bands& bands, double diameterM
 }
 }  // namespace
 
-std::optional<std::string_view> pickDefaultSlope(PipeMaterial material, bool fullFlow,
-                                                 std::string_view size) {
+std::optional<std::string_view> pickDefaultSlope(PipeMaterial material, bool fullFlow, std::string_view size,
+                                                 NumberTexts texts) {
     if (fullFlow) {
-        if (auto slope = slopeOfSize(kFullFlowDefaultSlopes, size)) return slope;
+        if (auto slope = slopeOfSize(kFullFlowDefaultSlopes, size, texts)) return slope;
         return kFullFlowOtherSizesSlope;
     }
     switch (material) {
         case PipeMaterial::CastIron:
-            return slopeOfSize(kCastIronDefaultSlopes, size);
+            return slopeOfSize(kCastIronDefaultSlopes, size, texts);
         case PipeMaterial::PvcU:
-            return slopeOfSize(kPvcuDefaultSlopes, size);
+            return slopeOfSize(kPvcuDefaultSlopes, size, texts);
         default:
             return std::nullopt;
     }
 }
 
-std::optional<std::string_view> bandSlope(double diameterM) {
+std::optional<std::string_view> bandSlope(double diameterM, NumberTexts texts) {
     for (const DiameterBandSlopeRow& band : kDiameterBandSlopes)
-        if (diameterM >= band.minDiameterM) return band.slope;
+        if (diameterM >= band.minDiameterM) return slopeText(band, texts);
     return std::nullopt;
 }
 
-std::optional<std::string_view> defaultFillingRatio(PipeMaterial material, double diameterM) {
-    if (material == PipeMaterial::Concrete || material == PipeMaterial::Hdpe)
-        return ratioOfBand(kConcreteHdpeFillingBands, diameterM);
-    return ratioOfBand(kCastIronPvcuFillingBands, diameterM);
+std::optional<std::string_view> defaultFillingRatio(PipeMaterial material, double diameterM,
+                                                    NumberTexts texts) {
+    const auto ratio = material == PipeMaterial::Concrete || material == PipeMaterial::Hdpe
+                           ? ratioOfBand(kConcreteHdpeFillingBands, diameterM)
+                           : ratioOfBand(kCastIronPvcuFillingBands, diameterM);
+    if (!ratio) return std::nullopt;
+    return ratioText(*ratio, texts);
 }
 
 double fillingRatioLimit(double diameterM) {
@@ -53,9 +68,10 @@ double fillingRatioLimit(double diameterM) {
     return kFillingLimits.back().maxRatio;
 }
 
-std::optional<double> sectionAngle(std::string_view fillingRatio) {
+std::optional<double> sectionAngle(std::string_view fillingRatio, NumberTexts texts) {
     for (const FillingRatioRow& row : kFillingRatios)
-        if (row.text == fillingRatio) return row.sectionAngleDeg;
+        if ((texts == NumberTexts::Edition2 ? row.edition2Text : row.text) == fillingRatio)
+            return row.sectionAngleDeg;
     return std::nullopt;
 }
 

@@ -13,7 +13,8 @@
 
 namespace edition2 {
 
-Form0::Form0() : app::MainWindow(4605, 4095) {
+// The window is 375 twips wider than designed (see placeControls).
+Form0::Form0() : app::MainWindow(4605 + kWider, 4095) {
     // All five lists take typing; only a pick from a list runs its Click handler.
     for (ui::ComboBox* list : {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5})
         list->setComboStyle(ui::ComboStyle::DropdownCombo);
@@ -51,7 +52,7 @@ void Form0::placeControls() {
     Label20.setCaption(QStringLiteral("沿程水头损失iL"));
     ui::place(&Label20, 120, 1020, 1300, 240);
     ui::place(&Text5, 1440, 990, 1000, 315);
-    ui::place(&Label23, 2460, 1020, 700, 240);
+    ui::place(&Label23, 2490, 1020, 700, 240);
 
     ui::place(&Frame3, 45, 3105, 3525, 915);
     ui::place(&Command1, 3645, 3195, 870, 375);
@@ -63,6 +64,17 @@ void Form0::placeControls() {
     ui::place(&Text10, 120, 5400, 690, 315);
     ui::place(&Combo3, 900, 5400, 900, 315);
     ui::place(&Combo5, 1900, 5400, 900, 315);
+
+    // Wider than designed, so that the material list shows every material whole in the window font
+    // ("PP-R冷水管PN1.25MPa"): the lists, the frames and what stands right of the lists.
+    for (QWidget* frame : std::initializer_list<QWidget*>{&Frame1, &Frame2, &Frame3})
+        ui::setWidthTw(frame, ui::widthTw(frame) + kWider);
+    for (QWidget* list : std::initializer_list<QWidget*>{&Combo1, &Combo2})
+        ui::setWidthTw(list, ui::widthTw(list) + kWider);
+    for (QWidget* moved : std::initializer_list<QWidget*>{
+             &Label11, &Text1, &Label25, &Label12, &Text2, &Label14, &Text3, &Label27, &Label15, &Combo4,
+             &Label17, &Text7, &Label19, &Text6, &Label21, &Command1, &Command2, &Command3})
+        ui::setLeftTw(moved, ui::leftTw(moved) + kWider);
 }
 
 void Form0::buildMenu() {

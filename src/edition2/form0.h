@@ -25,7 +25,7 @@ class Form0 : public app::MainWindow {
 
     // Unit labels beside the flow, length and velocity boxes.
     ui::Label Label25{&Frame1, "Label25", 2995, 540, 330, 240, QStringLiteral("L/s")};
-    ui::Label Label26{&Frame2, "Label26", 1680, 675, 400, 240, QStringLiteral("m/s")};
+    ui::Label Label26{&Frame2, "Label26", 1710, 675, 400, 240, QStringLiteral("m/s")};
     ui::Label Label27{&Frame1, "Label27", 2995, 1170, 200, 240, QStringLiteral("m")};
 
     ui::MenuItem* 室内给水;
@@ -51,6 +51,7 @@ class Form0 : public app::MainWindow {
     ui::MenuItem* 帮助;
 
   private:
+    static constexpr int kWider = 375;
     void placeControls();
     void buildMenu();
 };

@@ -1,5 +1,6 @@
 #include "edition2/form2.h"
 
+#include "edition2/form13.h"
 #include "edition2/rain_tables.h"
 #include "edition2/storm_table.h"
 
@@ -91,6 +92,10 @@ void form2::Command1_Click() {
 
 void form2::Command5_Click() {
     setHeightTw(kHeightWithoutCheck);
+}
+
+void form2::Option4_Click() {
+    switchToSegmentCalculator(*this, Option3);
 }
 
 }  // namespace edition2

@@ -16,6 +16,7 @@ class form2 : public rainwater::form2 {
     void Form_Load() override;
     void Option1_Click() override;
     void Option2_Click() override;
+    void Option4_Click() override;  // "手工逐段计算": hands over to the segment calculator
     void Command1_Click() override;
     void Command5_Click() override;
 

@@ -67,13 +67,17 @@ Form5::Form5() : ui::Form(QString::fromLatin1(kName), QStringLiteral("灭火器�
 
 void Form5::Form_Load() {
     app::appendVersionSuffix(*this);
+    writeDefaults();
+    Combo1.setListIndex(kDefaultExtinguisher);
+}
+
+void Form5::writeDefaults() {
     Text10.setText(kClassA);
     Text11.setText(QStringLiteral("中危险级"));
     Text13.setText(QStringLiteral("地上建筑"));
     Text14.setText(QStringLiteral("0.9"));
     Text15.setText(QStringLiteral("1"));
     for (const ExtinguisherRow& row : extinguishers()) Combo1.addItem(ui::toQString(row.item));
-    Combo1.setListIndex(kDefaultExtinguisher);
 }
 
 void Form5::Form_Unload(int& /*cancel*/) {

@@ -126,6 +126,8 @@ class Form5 : public ui::Form {
     ui::MenuItem* 计算器;
 
   protected:
+    // The scratch defaults of the options and the extinguisher list filled; no item chosen.
+    void writeDefaults();
     // The extinguisher sizes the list offers, with their ratings.
     virtual std::span<const ExtinguisherRow> extinguishers() const { return kExtinguishers; }
     // Fire class option: the class text and the unit letter of every rating.

@@ -2,13 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleOptionFrame>
-#include <QStyleOptionMenuItem>
+#include <QStyleOptionViewItem>
 
 #include "platform/form.h"
 #include "platform/look.h"
@@ -254,12 +255,42 @@ void TextArea::focusInEvent(QFocusEvent* e) {
 
 // ---- Label ----
 
+namespace {
+// How far the font's line box reaches above its glyphs: the window font's ascent is taller than its em,
+// so its Chinese glyphs start 2 px below the top of the line, where the designs' font drew them at the top.
+int blankAboveGlyphs(const QFont& font) {
+    // Asked at every paint, nearly always for the window font.
+    static QString last;
+    static int blank = -1;
+    if (blank < 0 || font.key() != last) {
+        last = font.key();
+        blank = std::max(0, QFontMetrics(font).ascent() - QFontInfo(font).pixelSize());
+    }
+    return blank;
+}
+}  // namespace
+
 Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height,
              const QString& caption)
     : QLabel(caption, parent) {
     setObjectName(name);
     place(this, left, top, width, height);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+int Label::textRaise() const {
+    // Only a text that starts at the top: a centred or bottom one is placed by its line box, a stacked one
+    // row by row.
+    if (stacked_ || !(alignment() & Qt::AlignTop) || !pixmap().isNull() || textFormat() == Qt::RichText ||
+        (textFormat() == Qt::AutoText && Qt::mightBeRichText(text())))
+        return 0;
+    return blankAboveGlyphs(font());
+}
+
+QRect Label::textRect() const {
+    const int m = margin();
+    // Reaching higher, not lower: a text that needs the whole height keeps its last line.
+    return contentsRect().adjusted(m, m - textRaise(), -m, -m);
 }
 
 void Label::setCaption(const QString& c) {
@@ -297,7 +328,18 @@ QSize Label::stackedSize() const {
 }
 
 void Label::paintEvent(QPaintEvent* e) {
-    if (!stacked_) return QLabel::paintEvent(e);
+    if (!stacked_) {
+        if (textRaise() == 0 || text().isEmpty()) return QLabel::paintEvent(e);
+        // As QLabel draws a plain text, in the raised rectangle.
+        QPainter p(this);
+        drawFrame(&p);
+        QStyleOption opt;
+        opt.initFrom(this);
+        const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                          (wordWrap() ? Qt::TextWordWrap : 0);
+        style()->drawItemText(&p, textRect(), flags, opt.palette, isEnabled(), text(), foregroundRole());
+        return;
+    }
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
@@ -414,7 +456,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& name, ComboStyle style, int l
     : QComboBox(parent) {
     setObjectName(name);
     setEditable(style == ComboStyle::DropdownCombo);
-    setMaxVisibleItems(16);
+    setMaxVisibleItems(kMaxVisibleRows);
     place(this, left, top, width, height);
     // A pick is an item chosen from the open list, or an arrow key or the wheel on the closed list. Typing
     // an item's text is no pick, whether the focus then leaves or Enter is pressed.
@@ -506,22 +548,16 @@ QRect ComboBox::textRect() const {
 }
 
 int ComboBox::itemWidthNeeded(int index) const {
-    // An item of the open list is drawn as a menu item: its text plus the style's check column and margins.
+    // An item of the open list is drawn by the list's delegate: its text plus the delegate's margins.
     QAbstractItemView* v = view();
-    const QFontMetrics fm(v->font());
-    QStyleOptionMenuItem item;
+    QStyleOptionViewItem item;
     item.initFrom(v);
-    item.menuItemType = QStyleOptionMenuItem::Normal;
-    item.checkType = QStyleOptionMenuItem::NonExclusive;
-    item.text = itemText(index);
     item.font = v->font();
-    // The style's margins around the text, measured on a text wide enough to pass any minimum width the
-    // style gives menu items.
-    constexpr int kProbe = 1000;
-    const int margins =
-        style()->sizeFromContents(QStyle::CT_MenuItem, &item, QSize(kProbe, fm.height()), this).width() -
-        kProbe;
-    return fm.horizontalAdvance(item.text) + margins;
+    item.fontMetrics = QFontMetrics(v->font());
+    item.decorationSize = v->iconSize();
+    item.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    const QModelIndex i = model()->index(index, modelColumn(), rootModelIndex());
+    return v->itemDelegate()->sizeHint(item, i).width();
 }
 
 int ComboBox::popupWidthNeeded() const {

@@ -103,6 +103,8 @@ class TextArea : public QPlainTextEdit {
     void focusInEvent(QFocusEvent* e) override;
 };
 
+// A label draws its plain text from the top of its rectangle as the designs' font did: the blank that the
+// window font's tall line box leaves above its glyphs is taken off the top.
 class Label : public QLabel {
     Q_OBJECT
   public:
@@ -114,6 +116,9 @@ class Label : public QLabel {
     void setCaption(const QString& c);
     // A label that sizes itself to its text whenever the text changes.
     void setAutoSize(bool on);
+    // How many pixels higher than QLabel the plain text is drawn, and the rectangle it is drawn in.
+    int textRaise() const;
+    QRect textRect() const;
     // A label one character wide whose characters stand one under the other, each row as high as the
     // glyphs' ink (a CJK face's line height would leave gaps the design does not have).
     void setStacked(bool on);
@@ -177,6 +182,8 @@ class ComboBox : public QComboBox {
   public:
     ComboBox(QWidget* parent, const QString& name, ComboStyle style, int left, int top, int width,
              int height = 300);
+    // The open list shows at most this many rows and scrolls the rest.
+    static constexpr int kMaxVisibleRows = 12;
     Handler Click, Change, DblClick, GotFocus;
     KeyHandler KeyPress;
 
@@ -215,8 +222,8 @@ class ComboBox : public QComboBox {
     int itemWidthNeeded(int index) const;
     int popupWidthNeeded() const;
 
-    // The open list is as wide as its longest item (the closed list keeps its designed width and shows
-    // its whole current text as its tooltip).
+    // The open list is as wide as its longest item. (The windows give every closed list the width its
+    // items need; its current text is also its tooltip.)
     void showPopup() override;
 
   protected:

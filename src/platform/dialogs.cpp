@@ -2,10 +2,14 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTreeView>
 
 namespace dialogs {
 namespace {
@@ -122,13 +126,78 @@ std::unique_ptr<Service>& current() {
 
 }  // namespace
 
+namespace {
+
+// The file list's size and date columns as a Chinese desktop writes them: Qt's file model writes them in
+// the form of the locale the program was started in ("17 Dec …9:44:06", "50.03 KiB").
+class ChineseFileColumns final : public QIdentityProxyModel {
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant data(const QModelIndex& index, int role) const override {
+        auto* files = qobject_cast<QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == kSizeColumn && !files->isDir(source)) return fileSize(files->size(source));
+        if (index.column() == kDateColumn) return fileDate(files->lastModified(source));
+        return QIdentityProxyModel::data(index, role);
+    }
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kTypeColumn = 2;
+    static constexpr int kDateColumn = 3;
+};
+
+// The columns of the detail view wide enough for the widest size, type and date they show.
+void sizeColumns(QFileDialog& dlg) {
+    auto* view = dlg.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!view) return;
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column :
+         {ChineseFileColumns::kSizeColumn, ChineseFileColumns::kTypeColumn, ChineseFileColumns::kDateColumn})
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+}
+
+// Qt's file dialog restores the column widths a dialog last had (from any program) as it is shown; the
+// columns are sized again once it is.
+class ColumnSizer final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* dlg = qobject_cast<QFileDialog*>(watched)) sizeColumns(*dlg);
+        return false;
+    }
+};
+
+}  // namespace
+
+QString fileSize(qint64 bytes) {
+    // Whole kilobytes, rounded up, with grouping: "1 KB", "51 KB", "1,234 KB".
+    const qint64 kilobytes = bytes <= 0 ? 0 : (bytes + 1023) / 1024;
+    return QLocale(QLocale::Chinese, QLocale::China).toString(kilobytes) + QStringLiteral(" KB");
+}
+
+QString fileDate(const QDateTime& time) {
+    return QLocale(QLocale::Chinese, QLocale::China).toString(time, QStringLiteral("yyyy/M/d H:mm"));
+}
+
 std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogOptions& o, bool save, QWidget* parent) {
     auto dlg = std::make_unique<QFileDialog>(parent, o.title, o.initialFolder);
+    // Qt's own dialog on every desktop, so that its texts, columns and title are the ones set here.
+    dlg->setOption(QFileDialog::DontUseNativeDialog);
+    // One title for each kind of dialog, as the designs' platform titles them, unless a window names one.
+    dlg->setWindowTitle(!o.title.isEmpty() ? o.title : save ? kSaveTitle : kOpenTitle);
     dlg->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     if (save)
         dlg->setOption(QFileDialog::DontConfirmOverwrite, !o.overwritePrompt);
     else
         dlg->setFileMode(QFileDialog::ExistingFile);
+    dlg->setProxyModel(new ChineseFileColumns(dlg.get()));
+    dlg->setViewMode(QFileDialog::Detail);
+    sizeColumns(*dlg);
+    dlg->installEventFilter(new ColumnSizer(dlg.get()));
     const QStringList filters = qtFilters(o.filter);
     dlg->setNameFilters(filters);
     if (o.filterIndex >= 1 && o.filterIndex <= filters.size())

@@ -27,15 +27,19 @@ enum MsgStyle : int {
 enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
 }  // namespace vb
 
+class QDateTime;
 class QFileDialog;
 class QWidget;
 
 namespace dialogs {
 
 inline const QString kAppTitle = QStringLiteral("Kelvora");
+// The titles of the file dialogs, as the designs' platform titles a Save As and an Open dialog.
+inline const QString kSaveTitle = QStringLiteral("另存为");
+inline const QString kOpenTitle = QStringLiteral("打开");
 
 struct FileDialogOptions {
-    QString title;
+    QString title;  // empty: kSaveTitle or kOpenTitle
     QString initialFolder;
     QString fileName;     // default name, may be empty
     QString filter;       // "(*.txt)|*.txt|(*.dat)|*.dat": description|pattern pairs
@@ -67,8 +71,13 @@ std::unique_ptr<Service> makeQtService();
 // The answer of a message box's default button (Enter), by its style.
 int defaultAnswer(int style);
 
-// The Qt dialog that the service shows for a file dialog (developer tools render it as users see it).
+// The Qt dialog that the service shows for a file dialog (developer tools render it as users see it):
+// Chinese texts, the file list in detail view with sizes and dates in the Chinese form and columns wide
+// enough for them.
 std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogOptions& options, bool save, QWidget* parent);
+// A file's size and time as the file dialogs show them ("51 KB", "2024/12/17 9:44").
+QString fileSize(qint64 bytes);
+QString fileDate(const QDateTime& time);
 
 // Shortcuts used by the windows.
 int msgBox(const QString& prompt, int style = vb::OKOnly, const QString& title = kAppTitle);

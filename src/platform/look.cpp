@@ -11,6 +11,9 @@
 #include <QTranslator>
 #include <clocale>
 
+#include "platform/look_style.h"
+#include "platform/qt_texts.h"
+
 namespace ui {
 namespace {
 
@@ -22,6 +25,14 @@ const char* const kStyleSheet =
     " padding: 0px 2px; }"
     // A frame without a caption has its line at its top.
     "QGroupBox[captioned=\"false\"] { margin-top: 0px; }";
+
+// Our own catalogue of the stock texts Qt's lacks, asked before Qt's (the last installed is asked first).
+void installOwnQtTexts(QApplication& app) {
+    static OwnQtTexts* texts = nullptr;
+    if (texts) return;
+    texts = new OwnQtTexts(&app);
+    QApplication::installTranslator(texts);
+}
 
 // Fusion, except for the icon of the menu bar's overflow button, drawn here: Qt's own is a picture file,
 // and reading it loads every image plugin and the SVG library as soon as the first menu bar is made.
@@ -54,7 +65,8 @@ class ProgramStyle final : public QProxyStyle {
 };
 
 // Faces the designs name that this desktop may lack, each with the installed face that shows its Latin
-// letters as this desktop always has; its Chinese characters come from the window font.
+// letters as this desktop always has; its Chinese characters come from the window font unless that face
+// has them.
 struct StandIn {
     const char* designed;
     const char* latin;
@@ -65,12 +77,15 @@ constexpr StandIn kStandIns[] = {
     {"Times New Roman", "DejaVu Serif"},
     // The splash title's decorative face: the serif of the product name beneath it.
     {"华文彩云", "DejaVu Serif"},
+    // The clerical script of a back button: the serif Chinese face, nearer to it than the window font.
+    {"隶书", "Noto Serif CJK SC"},
 };
 
 }  // namespace
 
 bool applyLook(QApplication& app) {
-    QApplication::setStyle(new ProgramStyle);
+    // Ours over the program's Fusion (its own menu bar icon) over Fusion.
+    QApplication::setStyle(new LookStyle(new ProgramStyle));
     QFont font(QString::fromLatin1(kDefaultFontFamily));
     font.setPointSizeF(kDefaultPointSize);
     QApplication::setFont(font);
@@ -92,10 +107,12 @@ bool applyLook(QApplication& app) {
                               QStringLiteral("_"), folder)) {
             delete translator;
             translator = nullptr;
+            installOwnQtTexts(app);
             return false;
         }
         QApplication::installTranslator(translator);
     }
+    installOwnQtTexts(app);
     return true;
 }
 

@@ -8,9 +8,10 @@ class QApplication;
 
 namespace ui {
 
-// Sets the style, the default font, the style sheet (frame captions on the frame line, the controls of
-// the first row clear of it) and installs Qt's zh_CN translations. Returns false when the translations
-// could not be loaded (the program still runs, with Qt's stock texts in English).
+// Sets the style (LookStyle), the default font, the style sheet (frame captions on the frame line, the
+// controls of the first row clear of it) and installs Qt's zh_CN translations, then our own catalogue of
+// the stock texts they lack. Returns false when Qt's translations could not be loaded (the program still
+// runs, with most of Qt's stock texts in English).
 bool applyLook(QApplication& app);
 
 // The installed faces that show a face a window names, in order: a face this desktop lacks is shown as

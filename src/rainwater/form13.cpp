@@ -38,19 +38,37 @@ std::string utf8(const QString& s) {
     return s.toStdString();
 }
 
+// The segment grid of the segment data window, read through its public functions.
+class GridSegments final : public SegmentSource {
+  public:
+    std::vector<SegmentRow> rows() const override { return forms::get<Form14>().segmentRows(); }
+    QString fieldCaption(Column c) const override {
+        const Form14& data = forms::get<Form14>();
+        return (c == colLength ? data.Label2 : c == colOwnArea ? data.Label3 : data.Label4).caption();
+    }
+    void openForFirstSegment(const QString& runoff) override {
+        Form14& data = forms::get<Form14>();
+        data.show();
+        data.Text1.setFocus(Qt::OtherFocusReason);
+        data.Text3.setText(runoff);
+        data.Text1.setText(QString());
+        data.Text2.setText(QString());
+    }
+    void hide() override { forms::get<Form14>().hide(); }
+    void runTook(int segments) override { forms::get<Form14>().Text5.setText(QString::number(segments - 1)); }
+};
+
 }  // namespace
 
-form13::form13() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水水力计算"), 4710, 4440) {
+form13::form13() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水水力计算"), 4890, 4440) {
     Option4.setChecked(true);
     for (ui::Label* centred : {&Label6, &Label29}) centred->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::setFont(&Label10, QApplication::font().family(), 7.5);
+    Label10.setVisible(false);
     ui::setFont(&Command1, QApplication::font().family(), 12);
     const QStringList contact = app::contactPanelLines();
     ui::Label* contactLabels[] = {&Label7, &Label8, &Label9};
-    for (int i = 0; i < 3; ++i) {
-        contactLabels[i]->setCaption(contact.value(i));
-        ui::setFont(contactLabels[i], QApplication::font().family(), 8);
-    }
+    for (int i = 0; i < 3; ++i) contactLabels[i]->setCaption(contact.value(i));
     for (std::size_t k = 0; k < kSegmentMaterials.size(); ++k) {
         auto& list = Combo1.add(std::make_unique<ui::ComboBox>(
             client(), ui::arrayName(QStringLiteral("Combo1"), k), ui::ComboStyle::DropdownList, 4900,
@@ -96,7 +114,7 @@ void form13::Form_Load() {
     for (const GroundType& g : kGroundTypes) Combo4.addItem(ui::toQString(g.name));
     for (const SegmentMaterial& m : kSegmentMaterials) Combo5.addItem(ui::toQString(m.name));
     Combo5.setListIndex(0);
-    loadProvinces(cityChoice());
+    stormProvider().loadProvinces(cityChoice());
     for (const SegmentMaterial& m : kSegmentMaterials) Combo7.addItem(num::fullPrecision(roughnessOf(m)));
     Combo7.setListIndex(0);
     Text4.setText(QStringLiteral("0.65"));
@@ -109,11 +127,11 @@ void form13::Form_Unload(int& /*cancel*/) {
 }
 
 void form13::Combo6_Click() {
-    provincePicked(cityChoice());
+    stormProvider().provincePicked(cityChoice());
 }
 
 void form13::Combo3_Click() {
-    cityPicked(cityChoice());
+    stormProvider().cityPicked(cityChoice());
 }
 
 StormCityChoice form13::cityChoice() {
@@ -136,6 +154,19 @@ void form13::Option3_Click() {
 
 void form13::Command2_Click() {
     app::backToMainWindow(*this);
+}
+
+SegmentSource& form13::segmentSource() {
+    static GridSegments grid;
+    return grid;
+}
+
+std::shared_ptr<RunStorm> form13::runStorm(const RunSnapshot& run) {
+    return std::make_shared<ServiceRunStorm>(stormdb::findCityFormula(run.header.city));
+}
+
+std::string form13::backupText(std::span<const SegmentRow> segments) const {
+    return segmentFileText(segments);
 }
 
 void form13::Command3_Click() {
@@ -209,7 +240,7 @@ std::optional<RunSnapshot> form13::takeSnapshot() {
     s.returnPeriod = *p;
     s.provinceIndex = Combo6.listIndex();
     s.cityIndex = Combo3.listIndex();
-    s.formula = stormdb::findCityFormula(s.header.city);
+    s.storm = runStorm(s);
     return s;
 }
 
@@ -219,25 +250,26 @@ void form13::writeFixedFile(const QString& windowsPath, const std::string& text,
     if (!failure.isEmpty()) failures << QStringLiteral("%1：%2").arg(path, failure);
 }
 
-void form13::reportStop(const Stop& stop, const std::vector<SegmentRow>& segments, const RunSnapshot& run) {
-    const SegmentRow& row = segments.at(static_cast<std::size_t>(stop.row));
+void form13::writeBackup(std::span<const SegmentRow> segments, QStringList& failures) {
+    writeFixedFile(kBackupFile, backupText(segments), failures);
+}
+
+void form13::reportStop(const Stop& stop, std::span<const SegmentRow> segments, const RunSnapshot& run,
+                        bool stormToldUser) {
+    const SegmentRow& row = segments[static_cast<std::size_t>(stop.row)];
     const QString id = QString::fromStdString(row.id);
-    const Form14& data = forms::get<Form14>();
     QString prompt;
     switch (stop.reason) {
         case StopReason::emptyCell:
         case StopReason::notANumber: {
-            const ui::Label& caption = stop.column == colLength    ? data.Label2
-                                       : stop.column == colOwnArea ? data.Label3
-                                                                   : data.Label4;
+            const QString caption = segmentSource().fieldCaption(stop.column);
             const std::string& text = stop.column == colLength    ? row.length
                                       : stop.column == colOwnArea ? row.area
                                                                   : row.runoff;
-            prompt =
-                stop.reason == StopReason::emptyCell
-                    ? QStringLiteral("管段 %1 的%2为空，请补全数据后重新计算！").arg(id, caption.caption())
-                    : QStringLiteral("管段 %1 的%2“%3”不是有效的数字，请修改后重新计算！")
-                          .arg(id, caption.caption(), QString::fromStdString(text));
+            prompt = stop.reason == StopReason::emptyCell
+                         ? QStringLiteral("管段 %1 的%2为空，请补全数据后重新计算！").arg(id, caption)
+                         : QStringLiteral("管段 %1 的%2“%3”不是有效的数字，请修改后重新计算！")
+                               .arg(id, caption, QString::fromStdString(text));
             break;
         }
         case StopReason::beyondRange: {
@@ -247,6 +279,10 @@ void form13::reportStop(const Stop& stop, const std::vector<SegmentRow>& segment
             prompt = ui::rangePrompt(QStringLiteral("管段 %1 的").arg(id) + field, segmentKind(stop.column));
             break;
         }
+        case StopReason::noIntensity:
+            if (stormToldUser) return;
+            prompt = QStringLiteral("管段 %1 的降雨历时超出暴雨强度公式的适用范围，请检查设计参数！").arg(id);
+            break;
         case StopReason::zeroArea:
             prompt =
                 QStringLiteral("管段 %1 的累计汇水面积为0，无法计算平均径流系数，请检查汇水面积！").arg(id);
@@ -267,15 +303,39 @@ void form13::reportStop(const Stop& stop, const std::vector<SegmentRow>& segment
             return;
     }
     dialogs::msgBox(prompt, vb::OKOnly, kWrongTitle);
+    segmentSource().showSegment(stop.row, stop.column);
+}
+
+void form13::designRun(RunSnapshot run, std::span<const SegmentRow> segments, QStringList& failures) {
+    Form15& table = forms::get<Form15>();
+    table.setSnapshot(std::move(run));
+    const RunSnapshot& taken = *table.snapshot();
+    SnapshotIntensity intensity(taken);
+    const Stop stop = designSegments(taken.design, segments, intensity.function(), table.results());
+    table.showPage();
+    if (stop) {
+        reportStop(stop, segments, taken, intensity.toldUser());
+        reportFailedFixedFiles(failures);
+        return;
+    }
+    intensity.settle();
+    table.Text22.setText(QStringLiteral("0"));
+    table.show();
+    hide();
+    writeFixedFile(kReportFile, rainReport(taken.header, table.results(), DistrictLine::provinceAndCity),
+                   failures);
+    releaseFreedMemory();
+    reportFailedFixedFiles(failures);
 }
 
 void form13::Command1_Click() {
     Form15& table = forms::get<Form15>();
-    Form14& data = forms::get<Form14>();
-    const std::vector<SegmentRow> grid = data.segmentRows();
+    SegmentSource& source = segmentSource();
+    const std::vector<SegmentRow> grid = source.rows();
+    const bool noSegment = grid.empty() || grid.front().length.empty();
     // A segment without its area in the middle of the data: the segments below it would be dropped
     // without a word. The run stops before it changes anything (the first row's own gap is told below).
-    if (!data.cell(1, 1).isEmpty()) {
+    if (!noSegment) {
         if (const int gap = rowMissingItsArea(grid); gap >= 1) {
             reportStop({StopReason::emptyCell, gap, colOwnArea}, grid, RunSnapshot{});
             return;
@@ -283,12 +343,8 @@ void form13::Command1_Click() {
     }
     table.results().reset();
     table.showPage();
-    if (data.cell(1, 1).isEmpty()) {
-        data.show();
-        data.Text1.setFocus(Qt::OtherFocusReason);
-        data.Text3.setText(Text4.text());
-        data.Text1.setText(QString());
-        data.Text2.setText(QString());
+    if (noSegment) {
+        source.openForFirstSegment(Text4.text());
         return;
     }
     if (Text1.text().isEmpty()) {
@@ -301,37 +357,18 @@ void form13::Command1_Click() {
     }
     std::optional<RunSnapshot> run = takeSnapshot();
     if (!run) return;
-    data.hide();
+    source.hide();
 
     const int n = segmentCount(grid);
-    data.Text5.setText(QString::number(n - 1));
+    source.runTook(n);
     QStringList failures;
-    writeFixedFile(kBackupFile, segmentFileText(grid), failures);
+    writeBackup(grid, failures);
     if (n == 0) {
         reportStop({StopReason::emptyCell, 0, colOwnArea}, grid, *run);
         reportFailedFixedFiles(failures);
         return;
     }
-
-    table.setSnapshot(std::move(*run));
-    const RunSnapshot& taken = *table.snapshot();
-    SnapshotIntensity intensity(taken);
-    const Stop stop = designSegments(taken.design, std::span(grid).first(static_cast<std::size_t>(n)),
-                                     intensity.function(), table.results());
-    table.showPage();
-    if (stop) {
-        reportStop(stop, grid, taken);
-        reportFailedFixedFiles(failures);
-        return;
-    }
-    intensity.settle();
-    table.Text22.setText(QStringLiteral("0"));
-    table.show();
-    hide();
-    writeFixedFile(kReportFile, rainReport(taken.header, table.results(), DistrictLine::provinceAndCity),
-                   failures);
-    releaseFreedMemory();
-    reportFailedFixedFiles(failures);
+    designRun(std::move(*run), std::span(grid).first(static_cast<std::size_t>(n)), failures);
 }
 
 }  // namespace rainwater

@@ -1,7 +1,5 @@
 #include "rainwater/form15.h"
 
-#include <QApplication>
-
 #include "app/shell.h"
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
@@ -23,25 +21,30 @@ constexpr int kTotalsBelowRow = 675;
 constexpr int kTotalsBoxRaise = 45;
 constexpr int kTotalsInPanelBoxTop = kRowAreaBottom + 120;
 
+// The cells, in the window font: each column as wide as the values it shows ("9999-10000" in the segment
+// column, areas of ten thousand segments, capacities of five whole digits), 15 twips apart, with a margin at
+// the window's right edge. The window is wider than designed (11445 twips) for them.
+constexpr std::array<int, kColumnCount> kCellWidths{1110, 810, 810, 990, 990, 870, 750, 750,
+                                                    690,  690, 750, 870, 690, 690, 690, 990};
+constexpr int kFirstCellLeft = 90;
+constexpr int kCellGap = 15;
+constexpr int kRightMargin = 90;
+
 constexpr int cellLeft(int column) {
-    return column == 0 ? 90 : 615 + 720 * (column - 1);
+    int left = kFirstCellLeft;
+    for (int c = 0; c < column; ++c) left += kCellWidths[static_cast<std::size_t>(c)] + kCellGap;
+    return left;
 }
-// The capacity column is a little wider than the others, to the window's edge, so that capacities of
-// five whole digits show whole.
 constexpr int cellWidth(int column) {
-    return column == 0 ? 510 : column == kColumnCount - 1 ? 750 : 700;
+    return kCellWidths[static_cast<std::size_t>(column)];
 }
+constexpr int kClientWidth = cellLeft(kColumnCount - 1) + cellWidth(kColumnCount - 1) + kRightMargin;
+constexpr int kClientHeight = 8280;
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
-// Disabled cells show their numbers in the system's dark grey, readable on the grey cell.
-const QColor kGrayText(109, 109, 109);
-
-void setDisabledText(QWidget& box) {
-    QPalette p = box.palette();
-    p.setColor(QPalette::Disabled, QPalette::Text, kGrayText);
-    box.setPalette(p);
-}
+const QColor kDisabledCellText(0x50, 0x50, 0x50);
+const QColor kDisabledCellBack(0xf0, 0xf0, 0xf0);
 
 QColor colorOf(CellColor c, const QPalette& designed) {
     switch (c) {
@@ -57,7 +60,7 @@ QColor colorOf(CellColor c, const QPalette& designed) {
     return designed.color(QPalette::Active, QPalette::Text);
 }
 
-// A cell's text colour while enabled; a disabled cell keeps the grey text of disabled boxes.
+// A cell's text colour while enabled; a disabled cell shows the dark grey of disabled cells.
 void setCellColor(QWidget& box, const QColor& color) {
     QPalette p = box.palette();
     if (p.color(QPalette::Active, QPalette::Text) == color) return;
@@ -66,19 +69,13 @@ void setCellColor(QWidget& box, const QColor& color) {
     box.setPalette(p);
 }
 
-QFont smallFont(double points) {
-    QFont f = QApplication::font();
-    f.setPointSizeF(points);
-    return f;
-}
-
-constexpr double kCellPoints = 7;
-constexpr double kHeadingPoints = 8;
-
 }  // namespace
 
-Form15::Form15() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水计算输出程序"), 11445, 8280) {
-    const QFont headingFont = smallFont(kHeadingPoints);
+Form15::Form15()
+    : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水计算输出程序"), kClientWidth, kClientHeight) {
+    ui::setWidthTw(&Frame2, kClientWidth);
+    ui::setWidthTw(&Label4, kClientWidth - 180);
+    ui::setWidthTw(&Frame1, kClientWidth);
     const int headingTops[3] = {90, 315, 540};
     ui::ControlArray<ui::Label>* headings[3] = {&Label1, &Label2, &Label3};
     for (int line = 0; line < 3; ++line) {
@@ -88,22 +85,21 @@ Form15::Form15() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水�
                 &Frame2, ui::arrayName(QStringLiteral("Label%1").arg(line + 1), c), cellLeft(c),
                 headingTops[line], cellWidth(c), 225, ui::toQString(words[static_cast<std::size_t>(line)])));
             label.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            label.setFont(headingFont);
         }
     }
     Label4.setFrameShape(QFrame::HLine);
     Label4.setFrameShadow(QFrame::Plain);
 
-    // Cells with a thin border and no padding, so that eight digits fit a cell.
-    client()->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; padding: 0px; }"));
-    const QFont cellFont = smallFont(kCellPoints);
+    // Cells with a thin border and no padding; a disabled cell keeps its numbers dark enough to read on
+    // its grey (7:1), unlike the pale grey of disabled boxes.
+    client()->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #a0a0a0; padding: 0px; }"
+                                           "QLineEdit:disabled { color: %1; background-color: %2; }")
+                                .arg(kDisabledCellText.name(), kDisabledCellBack.name()));
     for (int c = 0; c < kColumnCount; ++c) {
         for (int s = 0; s < kSlots; ++s) {
             auto& box = Text[static_cast<std::size_t>(c)].add(std::make_unique<ui::TextBox>(
                 client(), ui::arrayName(QStringLiteral("Text%1").arg(c + 1), s), cellLeft(c),
                 kFirstRowTop + kRowPitch * s, cellWidth(c), kCellHeight));
-            box.setFont(cellFont);
-            setDisabledText(box);
             box.setReadOnly(c != colSegment);
             box.setVisible(s == 0);
             box.setEnabled(c == colSegment);
@@ -122,11 +118,7 @@ Form15::Form15() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水�
         Text[colDiameter][s].Click = [this, s] { Text13_Click(rowOfSlot(s)); };
         Text[colSlope][s].Click = [this, s] { Text14_Click(rowOfSlot(s)); };
     }
-    for (ui::TextBox* total : {&Text19, &Text20}) {
-        total->setEnabled(false);
-        total->setFont(cellFont);
-        setDisabledText(*total);
-    }
+    for (ui::TextBox* total : {&Text19, &Text20}) total->setEnabled(false);
     for (ui::Label* page : {&Label6, &Label10}) {
         page->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         ui::setForeColor(page, kBlue);
@@ -207,7 +199,8 @@ bool Form15::saveReport() {
         QStringLiteral("storm_out.txt"), QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*"), true));
     if (!path) return false;
     const ReportHeader header = snapshot_ ? snapshot_->header : ReportHeader{};
-    const QString failure = writeRainFile(*path, rainReport(header, results_, DistrictLine::cityOnceIfSame));
+    const DistrictLine district = snapshot_ ? snapshot_->savedDistrict : DistrictLine::cityOnceIfSame;
+    const QString failure = writeRainFile(*path, rainReport(header, results_, district));
     releaseFreedMemory();
     if (!failure.isEmpty()) {
         reportFailedSave(*path, failure);

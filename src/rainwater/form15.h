@@ -46,7 +46,8 @@ class Form15 : public ui::Form {
     // The cell showing a result cell, when its row is on the page shown; else nullptr.
     ui::TextBox* cellBox(int row, Column column);
 
-    // Heading: the words of each column, stacked in three lines, and the rule under them.
+    // Heading: the words of each column, stacked in three lines, and the rule under them. The panels span
+    // the window, whose width follows the cells (set by the constructor).
     ui::Frame Frame2{client(), "Frame2", 0, 0, 11445, 955};
     ui::ControlArray<ui::Label> Label1, Label2, Label3;
     ui::Label Label4{&Frame2, "Label4", 90, 795, 11265, 30};
@@ -54,28 +55,30 @@ class Form15 : public ui::Form {
     // The cells of the page shown: Text[c][s] is column c + 1 of the page's row s.
     std::array<ui::ControlArray<ui::TextBox>, kColumnCount> Text;
 
-    // Totals line, placed under the last row
-    ui::Label Label11{client(), "Label11", 90, 1665, 945, 255, QStringLiteral("管段长度：")};
-    ui::TextBox Text19{client(), "Text19", 1035, 1620, 700, 300, QStringLiteral("0")};
-    ui::Label Label12{client(), "Label12", 1845, 1665, 300, 255, QStringLiteral("米")};
-    ui::Label Label13{client(), "Label13", 2250, 1665, 945, 255, QStringLiteral("区域面积：")};
-    ui::TextBox Text20{client(), "Text20", 3150, 1620, 700, 300, QStringLiteral("0")};
-    ui::Label Label14{client(), "Label14", 3960, 1665, 300, 255, QStringLiteral("ha")};
+    // Totals line, placed under the last row; its boxes wide enough for a total of ten characters in the
+    // window font, its captions clear of them.
+    ui::Label Label11{client(), "Label11", 90, 1665, 990, 255, QStringLiteral("管段长度：")};
+    ui::TextBox Text19{client(), "Text19", 1080, 1620, 1200, 300, QStringLiteral("0")};
+    ui::Label Label12{client(), "Label12", 2340, 1665, 300, 255, QStringLiteral("米")};
+    ui::Label Label13{client(), "Label13", 2700, 1665, 990, 255, QStringLiteral("区域面积：")};
+    ui::TextBox Text20{client(), "Text20", 3690, 1620, 1200, 300, QStringLiteral("0")};
+    ui::Label Label14{client(), "Label14", 4950, 1665, 300, 255, QStringLiteral("ha")};
 
-    // Paging panel
+    // Paging panel, its controls moved with the wider window: the buttons by half the added width, the
+    // page labels by all of it.
     ui::Frame Frame1{client(), "Frame1", 0, 7290, 11445, 990};
-    ui::CommandButton Command1{&Frame1, "Command1", 3330, 450, 1400, 400, QStringLiteral("<<上一页")};
-    ui::CommandButton Command2{&Frame1, "Command2", 6390, 450, 1400, 400, QStringLiteral("下一页>>")};
-    ui::Label Label5{&Frame1, "Label5", 8535, 525, 240, 255, QStringLiteral("第")};
-    ui::Label Label6{&Frame1, "Label6", 8775, 525, 600, 255, QStringLiteral("1")};
-    ui::Label Label7{&Frame1, "Label7", 9375, 525, 240, 255, QStringLiteral("页")};
-    ui::Label Label9{&Frame1, "Label9", 9735, 525, 240, 255, QStringLiteral("共")};
-    ui::Label Label10{&Frame1, "Label10", 9975, 525, 555, 255, QStringLiteral("1")};
-    ui::Label Label8{&Frame1, "Label8", 10530, 525, 240, 255, QStringLiteral("页")};
+    ui::CommandButton Command1{&Frame1, "Command1", 4260, 450, 1400, 400, QStringLiteral("<<上一页")};
+    ui::CommandButton Command2{&Frame1, "Command2", 7320, 450, 1400, 400, QStringLiteral("下一页>>")};
+    ui::Label Label5{&Frame1, "Label5", 10395, 525, 240, 255, QStringLiteral("第")};
+    ui::Label Label6{&Frame1, "Label6", 10635, 525, 600, 255, QStringLiteral("1")};
+    ui::Label Label7{&Frame1, "Label7", 11235, 525, 240, 255, QStringLiteral("页")};
+    ui::Label Label9{&Frame1, "Label9", 11595, 525, 240, 255, QStringLiteral("共")};
+    ui::Label Label10{&Frame1, "Label10", 11835, 525, 555, 255, QStringLiteral("1")};
+    ui::Label Label8{&Frame1, "Label8", 12390, 525, 240, 255, QStringLiteral("页")};
 
     // Hidden: the unsaved results flag ("0": not saved) and the save command pressed by code.
-    ui::TextBox Text22{client(), "Text22", 12000, 300, 600, 300, QStringLiteral("0")};
-    ui::CommandButton Command3{client(), "Command3", 12000, 700, 600, 300, QStringLiteral("保存")};
+    ui::TextBox Text22{client(), "Text22", 14000, 300, 600, 300, QStringLiteral("0")};
+    ui::CommandButton Command3{client(), "Command3", 14000, 700, 600, 300, QStringLiteral("保存")};
 
     ui::MenuItem* 保存;
     ui::MenuItem* 调整;

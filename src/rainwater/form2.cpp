@@ -51,6 +51,7 @@ form2::form2() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水水�
     Combo1.setText(kDiameterPrompt);
     Combo2.setText(kSlopePrompt);
     ui::setFont(&Label10, font().family(), 7.5);
+    Label10.setVisible(false);
     Label6.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label29.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (ui::TextBox* result : {&Text2, &Text8, &Text10, &Text4, &Text3, &Text5, &Text19, &Text20})

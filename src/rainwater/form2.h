@@ -53,8 +53,9 @@ class form2 : public ui::Form {
     ui::Frame Frame3{client(), "Frame3", 0, 0, 4700, 1005, QStringLiteral("选择城市")};
     ui::ComboBox Combo6{&Frame3, "Combo6", ui::ComboStyle::DropdownList, 90, 225, 1275, 330};
     ui::ComboBox Combo3{&Frame3, "Combo3", ui::ComboStyle::DropdownList, 90, 585, 1275, 330};
-    // A fixed exponent text of the design; it sits clear of the formula so that it hides no part of it.
-    ui::Label Label10{&Frame3, "Label10", 1380, 750, 435, 195, QStringLiteral("0.85")};
+    // A fixed text of the design that nothing changes. Wherever it is seen it reads as the exponent of
+    // every city's formula (唐山's is 0.6), so it keeps its designed place and is never shown.
+    ui::Label Label10{&Frame3, "Label10", 3060, 600, 465, 195, QStringLiteral("0.85")};
     ui::Label Label5{&Frame3, "Label5", 1590, 405, 240, 330, QStringLiteral("q=")};
     ui::Label Label6{&Frame3, "Label6", 1830, 270, 2775, 240, QStringLiteral("3841(1+0.85lgP)")};
     ui::Line Line1{&Frame3, "Line1", 1890, 540, 4540, 540};
@@ -70,7 +71,7 @@ class form2 : public ui::Form {
     ui::Frame Frame4{client(), "Frame4", 0, 1755, 4700, 1635, QStringLiteral("设计参数")};
     ui::Label Label1{&Frame4, "Label1", 90, 300, 1050, 240, QStringLiteral("重现期P")};
     ui::TextBox Text12{&Frame4, "Text12", 1140, 255, 660, 300, QStringLiteral("2")};
-    ui::Label Label2{&Frame4, "Label2", 1830, 300, 540, 240, QStringLiteral("Year")};
+    ui::Label Label2{&Frame4, "Label2", 1860, 300, 540, 240, QStringLiteral("Year")};
     ui::Label Label3{&Frame4, "Label3", 2430, 300, 1110, 240, QStringLiteral("降水历时t")};
     ui::TextBox Text11{&Frame4, "Text11", 3540, 255, 660, 300, QStringLiteral("5")};
     ui::Label Label11{&Frame4, "Label11", 4230, 300, 420, 240, QStringLiteral("Min")};

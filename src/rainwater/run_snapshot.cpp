@@ -6,42 +6,37 @@
 
 namespace rainwater {
 
-std::optional<double> SnapshotIntensity::operator()(double durationMin) {
-    if (s_.formula) {
-        if (const auto q = stormdb::stormIntensity(s_.formula->formula, s_.returnPeriod, durationMin)) {
-            lastDuration_ = durationMin;
-            return q;
-        }
+std::optional<double> ServiceRunStorm::intensity(const RunSnapshot& s, double durationMin) {
+    if (formula_) {
+        if (const auto q = stormdb::stormIntensity(formula_->formula, s.returnPeriod, durationMin)) return q;
     }
-    return askService(durationMin);
+    return askService(s, durationMin);
 }
 
-bool SnapshotIntensity::serviceOnCity() const {
+bool ServiceRunStorm::serviceOnCity(const RunSnapshot& s) {
     const stormdb::Form29& service = forms::get<stormdb::Form29>();
-    return service.Combo1.text().toStdString() == s_.header.province &&
-           service.Combo2.text().toStdString() == s_.header.city;
+    return service.Combo1.text().toStdString() == s.header.province &&
+           service.Combo2.text().toStdString() == s.header.city;
 }
 
-std::optional<double> SnapshotIntensity::askService(double durationMin) {
+std::optional<double> ServiceRunStorm::askService(const RunSnapshot& s, double durationMin) {
     stormdb::Form29& service = forms::get<stormdb::Form29>();
-    if (!serviceOnCity()) {
-        service.Combo1.setListIndex(s_.provinceIndex);
-        service.Combo2.setListIndex(s_.cityIndex);
+    if (!serviceOnCity(s)) {
+        service.Combo1.setListIndex(s.provinceIndex);
+        service.Combo2.setListIndex(s.cityIndex);
     }
-    service.Text4.setText(s_.returnPeriodText);
+    service.Text4.setText(s.returnPeriodText);
     service.Text5.setText(num::fullPrecision(durationMin));
     service.Command1.press();
     if (service.Check1.value() == 1) return std::nullopt;
-    const auto q = num::parseNumber(service.Text6.text());
-    if (q) lastDuration_ = durationMin;
-    return q;
+    return num::parseNumber(service.Text6.text());
 }
 
-void SnapshotIntensity::settle() {
-    if (!lastDuration_ || !serviceOnCity()) return;
+void ServiceRunStorm::settle(const RunSnapshot& s, double lastDurationMin) {
+    if (!serviceOnCity(s)) return;
     stormdb::Form29& service = forms::get<stormdb::Form29>();
-    service.Text4.setText(s_.returnPeriodText);
-    service.Text5.setText(num::fullPrecision(*lastDuration_));
+    service.Text4.setText(s.returnPeriodText);
+    service.Text5.setText(num::fullPrecision(lastDurationMin));
     service.Command1.press();
 }
 

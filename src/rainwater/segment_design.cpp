@@ -136,6 +136,22 @@ int rowMissingItsArea(std::span<const SegmentRow> grid) {
     return -1;
 }
 
+Stop checkSegments(std::span<const SegmentRow> segments) {
+    Stop stop;
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const SegmentRow& s = segments[i];
+        const int row = static_cast<int>(i);
+        if (!segmentValue(s.length, row, colLength, stop) || !segmentValue(s.area, row, colOwnArea, stop) ||
+            !segmentValue(s.runoff, row, colRunoff, stop))
+            return stop;
+    }
+    // Every segment carries the area above it: only a first area that shows 0.0000 ha leaves one at 0.
+    if (!segments.empty() &&
+        shown(*readNumber(segments.front().area) / kSquareMetresPerHectare, Picture::fourPlaces).value == 0)
+        return {StopReason::zeroArea, 0, colAccumulated};
+    return {};
+}
+
 Stop designSegments(const DesignParameters& p, std::span<const SegmentRow> segments,
                     const IntensityFn& intensity, ResultTable& table) {
     const int n = static_cast<int>(segments.size());

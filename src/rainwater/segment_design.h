@@ -68,6 +68,10 @@ int segmentCount(std::span<const SegmentRow> grid);
 // area on is empty (the data ends there).
 int rowMissingItsArea(std::span<const SegmentRow> grid);
 
+// Checks every segment's length, area and runoff coefficient as the design reads them, and that the
+// accumulated area is above 0 from the first segment on, before anything is designed.
+Stop checkSegments(std::span<const SegmentRow> segments);
+
 // Designs the segments into the table, which the caller has reset: creates their rows, fills them in
 // order and, when all went through, disables the diameter, slope and capacity cells, sets the page count
 // and the totals. A stop leaves the rows above the failing one complete and the rest as far as written.

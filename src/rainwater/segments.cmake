@@ -13,4 +13,5 @@ list(APPEND RAINWATER_SOURCES
   form14.cpp form14.h
   form15.cpp form15.h
   form10.cpp form10.h
+  segment_source.h
 )

@@ -1,7 +1,9 @@
 #pragma once
-// The rows the fixture table window shows until a caller rewrites them.
+// The rows the fixture table window shows until a caller rewrites them, and which of them the supply
+// callers count as the flush-valve water closet.
 
 #include <array>
+#include <span>
 
 #include "supply/supply_units.h"
 
@@ -39,6 +41,17 @@ inline constexpr std::array<FixtureTableRow, 23> kInitialFixtureRows{{
     {"家用洗衣机", "1.50", "0.50"},
 }};
 static_assert(kInitialFixtureRows.size() == 23);
+
+// What a fixture table window is made with: its rows as designed (their number is the number of rows
+// every caller loops over) and the row whose quantity the supply callers read as the flush-valve count.
+// Each program has its own.
+struct FixtureTableRows {
+    std::span<const FixtureTableRow> rows;
+    int flushValveRow;
+};
+
+// Kelvora V3's table: 23 rows, the flush-valve water closet in row 11 of the supply rows.
+inline constexpr FixtureTableRows kFixtureTableRows{kInitialFixtureRows, 11};
 
 // Flow of one flush valve, L/s: the supply table always shows it for the flush-valve row.
 inline constexpr const char* kFlushValveFlowText = "1.20";

@@ -9,13 +9,12 @@
 #include "platform/numtext.h"
 #include "platform/textfile.h"
 #include "supply/fixture_sums.h"
-#include "supply/fixture_table_rows.h"
 
 namespace supply {
 
 namespace {
 
-constexpr int kRowTop = 225;
+constexpr int kRowTop = 270;
 constexpr int kRowPitch = 315;
 constexpr int kRowHeight = 285;
 
@@ -63,10 +62,13 @@ bool flowExceeds(const QString& candidate, const QString& current) {
     return *c > *cur;
 }
 
-Form17::Form17() : ui::Form(QString::fromLatin1(kName), QStringLiteral("卫生器具当量表"), 6075, 8820) {
-    for (int i = 0; i < kRows; ++i) {
+Form17::Form17(const FixtureTableRows& rows)
+    : ui::Form(QString::fromLatin1(kName), QStringLiteral("卫生器具当量表"), 6075, 8865),
+      flushValveRow_(rows.flushValveRow) {
+    for (std::size_t r = 0; r < rows.rows.size(); ++r) {
+        const int i = static_cast<int>(r);
         const int top = kRowTop + kRowPitch * i;
-        const auto& row = kInitialFixtureRows[static_cast<std::size_t>(i)];
+        const FixtureTableRow& row = rows.rows[r];
         auto& number = Text1.add(std::make_unique<ui::TextBox>(client(), ui::arrayName("Text1", i), 45, top,
                                                                400, kRowHeight, QString::number(i + 1)));
         auto& name = Text2.add(std::make_unique<ui::TextBox>(client(), ui::arrayName("Text2", i), 465, top,
@@ -124,10 +126,16 @@ Form17::Form17() : ui::Form(QString::fromLatin1(kName), QStringLiteral("卫生�
     setTabOrder();
 }
 
+void Form17::expectRows(std::size_t callerRows, const char* callerTable) const {
+    if (callerRows == static_cast<std::size_t>(rows())) return;
+    qFatal("%s has %zu fixture rows, the fixture table window Form17 (%s) has %d", callerTable, callerRows,
+           qPrintable(forms::classNameOf(typeid(*this))), rows());
+}
+
 void Form17::setTabOrder() {
     std::vector<QWidget*> chain;
-    for (int i = 0; i < kRows; ++i) chain.push_back(&Text5[i]);
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows(); ++i) chain.push_back(&Text5[i]);
+    for (int i = 0; i < rows(); ++i) {
         chain.push_back(&Text3[i]);
         chain.push_back(&Text6[i]);
     }
@@ -141,7 +149,7 @@ void Form17::Form_Load() {
     // The table stays above its caller (and every other window) while it is shown.
     setTopMost(true);
     app::appendVersionSuffix(*this);
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows(); ++i) {
         Text1[i].setLocked(true);
         Text2[i].setLocked(true);
     }
@@ -187,7 +195,7 @@ bool Form17::requireInRange(ui::TextBox& box, const QString& what, ui::Quantity 
 bool Form17::requireRowNumbers(bool checkMultiplier) {
     if (checkMultiplier && !requireInRange(Text8, QStringLiteral("相同管段数"), ui::Quantity::count))
         return false;
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows(); ++i) {
         const QString row = QStringLiteral("第%1行的").arg(i + 1);
         if (!requireInRange(Text3[i], row + QStringLiteral("当量"), ui::Quantity::equivalent)) return false;
         if (!requireInRange(Text5[i], row + QStringLiteral("数量"), ui::Quantity::fixtures)) return false;
@@ -210,7 +218,7 @@ bool Form17::rowsSummable(const std::function<double(int)>& term) {
     double magnitude = 0;
     double largestTerm = 0;
     int largest = 0;
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows(); ++i) {
         const double t = std::fabs(term(i));
         magnitude += t;
         // A term that is no number (an overflow times zero) counts as the largest.
@@ -236,7 +244,7 @@ void Form17::Command4_Click() {
             }))
             return;
         Text9.setText(QStringLiteral("0"));
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < rows(); ++i) {
             const double quantity = *numberOf(Text5[i]);
             const double coefficient = *numberOf(Text6[i]);
             const double equivalent = *numberOf(Text3[i]);
@@ -247,9 +255,9 @@ void Form17::Command4_Click() {
             Text4[i].setText(num::formatPicture(fixtureFlow(equivalent, perEquivalent), "0.00"));
         }
         // A flush valve draws 1.2 L/s whatever equivalent the table counts it with.
-        if (!drainage) Text4[kFlushValveRow].setText(QString::fromUtf8(kFlushValveFlowText));
+        if (!drainage) Text4[flushValveRow()].setText(QString::fromUtf8(kFlushValveFlowText));
         Text12.setText(QStringLiteral("0"));
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < rows(); ++i) {
             const double inUse = *numberOf(Text5[i]) * numberOf(Text4[i]).value_or(0.0);
             if (inUse != 0 && flowExceeds(Text4[i].text(), Text12.text())) Text12.setText(Text4[i].text());
         }
@@ -285,18 +293,19 @@ void Form17::Command1_Click() {
         auto* sumBox = window->findChild<ui::TextBox*>(QString::fromLatin1(boxes.sum));
         if (caller == kResidentialCaller && sumBox) sumBox->setFocus();
         writeCallerBox(*window, boxes.sum, QStringLiteral("0"));
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < rows(); ++i) {
             const double term =
                 fixtureDirectTerm(*numberOf(Text5[i]), *numberOf(Text6[i]), *numberOf(Text3[i]));
             const double sum = (sumBox ? num::parseNumber(sumBox->text()).value_or(0.0) : 0.0) + term;
             writeCallerBox(*window, boxes.sum, num::fullPrecision(sum));
         }
         QString largest = QStringLiteral("0");
-        for (int i = 0; i < kRows; ++i) {
+        for (int i = 0; i < rows(); ++i) {
             const double inUse = *numberOf(Text5[i]) * numberOf(Text4[i]).value_or(0.0);
             if (inUse != 0 && flowExceeds(Text4[i].text(), largest)) largest = Text4[i].text();
         }
         writeCallerBox(*window, boxes.flow, largest);
+        resultReturned(caller);
     }
     hide();
 }
@@ -304,7 +313,7 @@ void Form17::Command1_Click() {
 bool Form17::returnKeptResult(int caller, const ui::TextBox& sum, const ui::TextBox& flow) {
     // The indoor supply caller counts the flush valves of the row it reads back later.
     if (caller == kIndoorSupplyCaller &&
-        !requireNumber(Text5[kFlushValveRow], QStringLiteral("自闭式冲洗阀大便器的数量")))
+        !requireNumber(Text5[flushValveRow()], QStringLiteral("自闭式冲洗阀大便器的数量")))
         return false;
     if (ui::Form* window = callerWindow(caller)) {
         writeCallerBox(*window, kCallers[caller].sum, sum.text());
@@ -317,7 +326,7 @@ void Form17::Command5_Click() {
     const int caller = callerIndex(callerMode());
     if (!returnKeptResult(caller, Text9, Text12)) return;
     if (caller == kIndoorSupplyCaller) {
-        Text14.setText(Text5[kFlushValveRow].text());
+        Text14.setText(Text5[flushValveRow()].text());
         Option1.setValue(true);
     }
     hide();
@@ -327,21 +336,22 @@ void Form17::Command6_Click() {
     const int caller = callerIndex(callerMode());
     if (!returnKeptResult(caller, Text10, Text13)) return;
     if (caller == kIndoorSupplyCaller) {
-        Text15.setText(num::fullPrecision(*numberOf(Text5[kFlushValveRow]) + numberOf(Text15).value_or(0.0)));
+        Text15.setText(
+            num::fullPrecision(*numberOf(Text5[flushValveRow()]) + numberOf(Text15).value_or(0.0)));
         Option2.setValue(true);
     }
     hide();
 }
 
 void Form17::Command2_Click() {
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows(); ++i) {
         Text5[i].setText(QStringLiteral("0.00"));
         Text6[i].setText(QStringLiteral("1.00"));
     }
 }
 
 void Form17::Command8_Click() {
-    for (int i = 0; i < kRows; ++i) Text5[i].setText(QStringLiteral("0.00"));
+    for (int i = 0; i < rows(); ++i) Text5[i].setText(QStringLiteral("0.00"));
     Text8.setText(QStringLiteral("1"));
     for (ui::TextBox* box : {&Text9, &Text10, &Text12, &Text13, &Text14, &Text15})
         box->setText(QStringLiteral("0"));
@@ -363,7 +373,7 @@ bool Form17::dumpColumn(const QString& windowsPath, const QString& text) {
 void Form17::Frame2_Click() {
     // Numbers are printed with a blank on each side, as the original dump printed them.
     QString equivalents, flows, names;
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < rows(); ++i) {
         equivalents += QStringLiteral("form17.text3( %1 )=%2\n").arg(i).arg(Text3[i].text());
         flows += QStringLiteral("form17.text4( %1 )=%2\n").arg(i).arg(Text4[i].text());
         names += Text2[i].text() + QLatin1Char('\n');

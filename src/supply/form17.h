@@ -1,12 +1,14 @@
 #pragma once
-// The sanitary fixture equivalents table: 23 fixture rows, the equivalent sums and the largest
-// fixture flow, returned to the calculator that filled it. Three callers share it, told apart by
-// the caller mode in Text7: "0" the indoor supply pipe calculator (form18), "1" the indoor drainage
-// calculator (form16, reached by name), "2" the residential supply calculator (Form3).
+// The sanitary fixture equivalents table: its fixture rows (23 in Kelvora V3, given when the window is
+// made), the equivalent sums and the largest fixture flow, returned to the calculator that filled it. Three
+// callers share it, told apart by the caller mode in Text7: "0" the indoor supply pipe calculator (form18),
+// "1" the indoor drainage calculator (form16, reached by name), "2" the residential supply calculator
+// (Form3).
 //
 // A caller's table input: Text7 := mode; press Command8 (全部清零); write names (Text2),
 // equivalents (Text3) and flows (Text4); press Command2 (清零(&C)); disable Text6; applyLayout();
-// show(); disable Command6, Command5 and Command3.
+// show(); disable Command6, Command5 and Command3. Callers loop over rows() and name the flush-valve row
+// through flushValveRow().
 
 #include <QString>
 #include <functional>
@@ -14,6 +16,7 @@
 
 #include "platform/form.h"
 #include "platform/input_ranges.h"
+#include "supply/fixture_table_rows.h"
 
 namespace supply {
 
@@ -23,8 +26,10 @@ class Form17 : public ui::Form {
     Q_OBJECT
   public:
     static constexpr const char* kName = "Form17";
-    static constexpr int kRows = 23;
-    static constexpr int kFlushValveRow = 11;
+    // Kelvora V3's table, which a window made without rows of its own has. A window's own number of rows
+    // is rows(); a variant with other rows declares its own constants.
+    static constexpr int kRows = static_cast<int>(kInitialFixtureRows.size());
+    static constexpr int kFlushValveRow = kFixtureTableRows.flushValveRow;
 
     // Caller modes written into Text7.
     static constexpr const char* kModeIndoorSupply = "0";
@@ -35,7 +40,14 @@ class Form17 : public ui::Form {
     static constexpr int kNarrowWidth = 5075;
     static constexpr int kWideWidth = 6170;
 
-    Form17();
+    explicit Form17(const FixtureTableRows& rows = kFixtureTableRows);
+
+    // The number of fixture rows, and the row whose quantity counts the flush valves.
+    int rows() const { return static_cast<int>(Text1.size()); }
+    int flushValveRow() const { return flushValveRow_; }
+    // A caller that writes rows of its own table checks first that they are this table's rows: a table
+    // made for the other program is a fault of the program, and stops it with a message.
+    void expectRows(std::size_t callerRows, const char* callerTable) const;
 
     void Form_Load() override;
 
@@ -53,15 +65,16 @@ class Form17 : public ui::Form {
     // Also moves the hidden 清零(&C) and 返回(&R) buttons as the layouts want them.
     void applyLayout(FixtureLayout layout);
 
-    // Column headers
-    ui::Label Label1{client(), "Label1", 45, 0, 400, 225, QStringLiteral("序 号")};
-    ui::Label Label2{client(), "Label2", 465, 0, 2200, 225, QStringLiteral("名  称")};
-    ui::Label Label3{client(), "Label3", 2685, 0, 520, 225, QStringLiteral("当 量")};
-    ui::Label Label4{client(), "Label4", 3225, 0, 1200, 225, QStringLiteral("流量（L/s）")};
-    ui::Label Label5{client(), "Label5", 4440, 0, 510, 225, QStringLiteral("数 量")};
-    ui::Label Label6{client(), "Label6", 4980, 0, 1090, 225, QStringLiteral("同时使用系数")};
+    // Column headers, 2 px below the window's edge (the rows are 45 twips lower than designed to make
+    // room); the last one ends 2 px before the edge.
+    ui::Label Label1{client(), "Label1", 45, 30, 400, 225, QStringLiteral("序 号")};
+    ui::Label Label2{client(), "Label2", 465, 30, 2200, 225, QStringLiteral("名  称")};
+    ui::Label Label3{client(), "Label3", 2685, 30, 520, 225, QStringLiteral("当 量")};
+    ui::Label Label4{client(), "Label4", 3225, 30, 1200, 225, QStringLiteral("流量（L/s）")};
+    ui::Label Label5{client(), "Label5", 4440, 30, 510, 225, QStringLiteral("数 量")};
+    ui::Label Label6{client(), "Label6", 4950, 30, 1080, 225, QStringLiteral("同时使用系数")};
 
-    // Fixture rows, index 0..22
+    // Fixture rows, index 0 .. rows() − 1
     ui::ControlArray<ui::TextBox> Text1;  // row number
     ui::ControlArray<ui::TextBox> Text2;  // fixture name
     ui::ControlArray<ui::TextBox> Text3;  // equivalent
@@ -69,21 +82,21 @@ class Form17 : public ui::Form {
     ui::ControlArray<ui::TextBox> Text5;  // quantity
     ui::ControlArray<ui::TextBox> Text6;  // usage coefficient
 
-    ui::Line Line1{client(), "Line1", 45, 7515, 6030, 7515};
+    ui::Line Line1{client(), "Line1", 45, 7560, 6030, 7560};
 
     // Lower panel
-    ui::Label Label7{client(), "Label7", 45, 7665, 1150, 255, QStringLiteral("相同管段数：")};
-    ui::TextBox Text8{client(), "Text8", 1200, 7620, 800, 315, QStringLiteral("1")};
-    ui::Label Label8{client(), "Label8", 45, 8070, 1150, 255, QStringLiteral("计算当量数：")};
-    ui::TextBox Text9{client(), "Text9", 1200, 8025, 1400, 315, QStringLiteral("0")};
-    ui::Label Label9{client(), "Label9", 45, 8475, 1150, 255, QStringLiteral("累计当量数：")};
-    ui::TextBox Text10{client(), "Text10", 1200, 8430, 1400, 315, QStringLiteral("0")};
-    ui::CommandButton Command4{client(), "Command4", 2700, 7605, 1050, 345, QStringLiteral("当量计算")};
-    ui::CommandButton Command8{client(), "Command8", 3840, 7605, 1050, 345, QStringLiteral("全部清零")};
-    ui::CommandButton Command5{client(), "Command5", 2700, 8010, 1050, 345, QStringLiteral("结果返回")};
-    ui::CommandButton Command3{client(), "Command3", 3840, 8010, 1050, 345, QStringLiteral("当量累计")};
-    ui::CommandButton Command6{client(), "Command6", 2700, 8415, 1050, 345, QStringLiteral("结果返回")};
-    ui::CommandButton Command9{client(), "Command9", 3840, 8415, 1050, 345, QStringLiteral("返回上级")};
+    ui::Label Label7{client(), "Label7", 45, 7710, 1150, 255, QStringLiteral("相同管段数：")};
+    ui::TextBox Text8{client(), "Text8", 1200, 7665, 800, 315, QStringLiteral("1")};
+    ui::Label Label8{client(), "Label8", 45, 8115, 1150, 255, QStringLiteral("计算当量数：")};
+    ui::TextBox Text9{client(), "Text9", 1200, 8070, 1400, 315, QStringLiteral("0")};
+    ui::Label Label9{client(), "Label9", 45, 8520, 1150, 255, QStringLiteral("累计当量数：")};
+    ui::TextBox Text10{client(), "Text10", 1200, 8475, 1400, 315, QStringLiteral("0")};
+    ui::CommandButton Command4{client(), "Command4", 2700, 7650, 1050, 345, QStringLiteral("当量计算")};
+    ui::CommandButton Command8{client(), "Command8", 3840, 7650, 1050, 345, QStringLiteral("全部清零")};
+    ui::CommandButton Command5{client(), "Command5", 2700, 8055, 1050, 345, QStringLiteral("结果返回")};
+    ui::CommandButton Command3{client(), "Command3", 3840, 8055, 1050, 345, QStringLiteral("当量累计")};
+    ui::CommandButton Command6{client(), "Command6", 2700, 8460, 1050, 345, QStringLiteral("结果返回")};
+    ui::CommandButton Command9{client(), "Command9", 3840, 8460, 1050, 345, QStringLiteral("返回上级")};
 
     // Below the visible area: scratch values, flags and the keyboard-only buttons.
     ui::TextBox Text7{client(), "Text7", 45, 9400, 500, 315, QStringLiteral("0")};      // caller mode
@@ -100,6 +113,10 @@ class Form17 : public ui::Form {
     ui::Frame Frame1{client(), "Frame1", 45, 10200, 1500, 600};
     ui::Frame Frame2{&Frame1, "Frame2", 100, 150, 1300, 400};
 
+  protected:
+    // After 返回(&R) has written the sums into the window of a caller (its index, which is its mode).
+    virtual void resultReturned(int /*caller*/) {}
+
   private:
     // The caller mode as a number, nothing when Text7 does not hold one.
     std::optional<double> callerMode() const;
@@ -110,7 +127,7 @@ class Form17 : public ui::Form {
     bool requireRowNumbers(bool checkMultiplier);
     // The message for numbers too large to calculate with, focus to the box; always false.
     bool refuseTooLarge(ui::TextBox& box);
-    // Whether the terms of the 23 rows add up to a number; refuses them otherwise.
+    // Whether the terms of the rows add up to a number; refuses them otherwise.
     bool rowsSummable(const std::function<double(int)>& term);
     // 结果返回: the kept sum and largest flow into the caller's boxes (the caller is not shown).
     bool returnKeptResult(int caller, const ui::TextBox& sum, const ui::TextBox& flow);
@@ -120,6 +137,8 @@ class Form17 : public ui::Form {
     ui::Form* callerWindow(int caller);
     void setTabOrder();
     bool dumpColumn(const QString& windowsPath, const QString& text);
+
+    int flushValveRow_;
 };
 
 // Is `candidate` a larger flow than `current`? Numbers are compared, not texts ("12.00" beats

@@ -33,8 +33,8 @@ double valueOf(const QString& text) {
     return num::parseNumber(text).value_or(0.0);
 }
 
-const IndoorPipeMaterial* materialNamed(const QString& name) {
-    for (const auto& m : kIndoorPipeMaterials)
+const IndoorPipeMaterial* materialNamed(std::span<const IndoorPipeMaterial> materials, const QString& name) {
+    for (const auto& m : materials)
         if (name == QString::fromUtf8(m.name)) return &m;
     return nullptr;
 }
@@ -42,8 +42,8 @@ const IndoorPipeMaterial* materialNamed(const QString& name) {
 }  // namespace
 
 // The designed client area is 4800 × 4920 twips; the contact panel below the results needs 825 more with
-// the CJK font's line height.
-form18::form18() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内给水管道水力计算"), 4800, 5745) {
+// the CJK font's line height, and the window font 300 more width (see the layout).
+form18::form18() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内给水管道水力计算"), 5100, 5745) {
     app::showContactLines(Label21, Label22, Label23);
     Command5.setVisible(false);
     ui::setFont(&Command1, Command1.font().family(), 12);
@@ -121,7 +121,11 @@ void form18::Combo1_Click() {
 }
 
 void form18::Combo3_Click() {
-    const IndoorPipeMaterial* material = materialNamed(Combo3.text());
+    applyMaterial(kIndoorPipeMaterials);
+}
+
+void form18::applyMaterial(std::span<const IndoorPipeMaterial> materials) {
+    const IndoorPipeMaterial* material = materialNamed(materials, Combo3.text());
     if (!material) return;
     Text9.setText(QString::fromUtf8(material->c));
     Combo2.clear();
@@ -154,7 +158,7 @@ void form18::Combo6_Change() {
 void form18::Option1_Click() {
     Text1.setText(QStringLiteral("0"));
     Form17& table = forms::get<Form17>();
-    for (int i = 0; i < Form17::kRows; ++i) {
+    for (int i = 0; i < table.rows(); ++i) {
         table.Text5[i].setText(QStringLiteral("0.00"));
         table.Text6[i].setText(QStringLiteral("1.00"));
     }
@@ -166,18 +170,19 @@ void form18::Option2_Click() {
     table.Command8.press();
     writeSupplyFixtureRows(table);
     table.Command2.press();
-    for (int i = 0; i < Form17::kRows; ++i) table.Text6[i].setEnabled(false);
+    for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(false);
     const int p = Combo1.listIndex();
+    const int flushValve = table.flushValveRow();
     if (p < kFirstConcentratedType) {
         // Square-root buildings count a flush valve with 0.5; its flow stays 1.20.
         table.applyLayout(FixtureLayout::Narrow);
-        table.Text3[Form17::kFlushValveRow].setText(QString::fromUtf8(kNarrowFlushValveEquivalent));
+        table.Text3[flushValve].setText(QString::fromUtf8(kNarrowFlushValveEquivalent));
     } else {
         table.applyLayout(FixtureLayout::Wide);
-        table.Text3[Form17::kFlushValveRow].setText(
-            QString::fromUtf8(kSupplyFixtures[static_cast<std::size_t>(Form17::kFlushValveRow)].equivalent));
-        for (int i = 0; i < Form17::kRows; ++i) table.Text6[i].setEnabled(true);
-        for (int i = 0; i < Form17::kRows; ++i)
+        table.Text3[flushValve].setText(
+            QString::fromUtf8(kSupplyFixtures[static_cast<std::size_t>(flushValve)].equivalent));
+        for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(true);
+        for (int i = 0; i < table.rows(); ++i)
             if (const char* c = supplyUsageCoefficient(p, static_cast<std::size_t>(i)))
                 table.Text6[i].setText(QString::fromUtf8(c));
     }
@@ -248,8 +253,8 @@ void form18::Command1_Click() {
     }
     if (percentageWithFlow) {
         Form17& table = forms::get<Form17>();
-        const auto b = numberOf(table.Text6[Form17::kFlushValveRow].text());
-        const auto e = numberOf(table.Text3[Form17::kFlushValveRow].text());
+        const auto b = numberOf(table.Text6[table.flushValveRow()].text());
+        const auto e = numberOf(table.Text3[table.flushValveRow()].text());
         if (!b || !e) return (void)refuse(Text1, tableFault);
         flushCoefficient = *b;
         flushEquivalent = *e;

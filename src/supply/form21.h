@@ -19,9 +19,9 @@ class form21 : public ui::Form {
     void Form_Unload(int& cancel) override;
 
     void Combo2_Click();
-    void Command1_Click();  // 计  算
-    void Command2_Click();  // 查  看
-    void Command4_Click();  // 返  回
+    void Command1_Click();          // 计  算
+    void Command2_Click();          // 查  看
+    virtual void Command4_Click();  // 返  回
     void 计算器_Click();
 
     // Design parameters

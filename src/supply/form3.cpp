@@ -15,8 +15,6 @@
 
 namespace supply {
 
-static_assert(Form3::kRows == Form17::kRows, "a record keeps one quantity per fixture row");
-
 namespace {
 
 const QString kTitle = QStringLiteral("提示");
@@ -245,7 +243,7 @@ void Form3::Option2_Click() {
     writeSupplyFixtureRows(table);
     // The coefficient column is cut off in this layout, so coefficients another caller left
     // there must not weigh the household equivalent unseen.
-    for (int i = 0; i < Form17::kRows; ++i) {
+    for (int i = 0; i < table.rows(); ++i) {
         table.Text6[i].setEnabled(false);
         table.Text6[i].setText(QStringLiteral("1.00"));
     }
@@ -253,9 +251,7 @@ void Form3::Option2_Click() {
     table.Command8.press();
     const int selected = List1.listIndex();
     if (selected >= 0 && selected < static_cast<int>(records_.size()))
-        for (int i = 0; i < Form17::kRows; ++i)
-            table.Text5[i].setText(
-                records_[static_cast<std::size_t>(selected)].quantities[static_cast<std::size_t>(i)]);
+        restoreQuantities(table, records_[static_cast<std::size_t>(selected)]);
     table.show();
     disableResultButtons(table);
 }
@@ -303,13 +299,12 @@ void Form3::storeRecord(SegmentRecord& record) {
 void Form3::Command6_Click() {
     if (!checkInputs()) return;
     SegmentRecord record;
+    Form17& table = forms::get<Form17>();
     if (Option2.value()) {
-        Form17& table = forms::get<Form17>();
-        for (int i = 0; i < kRows; ++i)
-            record.quantities[static_cast<std::size_t>(i)] = table.Text5[i].text();
+        takeQuantities(table, record);
         record.inputMode = kTableMode;
     } else {
-        record.quantities.fill(QStringLiteral("0.00"));
+        record.quantities.assign(static_cast<std::size_t>(table.rows()), QStringLiteral("0.00"));
         record.inputMode = kManualMode;
         Text9.setText(QStringLiteral("0"));
     }
@@ -326,8 +321,18 @@ void Form3::Command2_Click() {
     SegmentRecord& record = records_[static_cast<std::size_t>(i)];
     storeRecord(record);
     record.inputMode = Option1.value() ? kManualMode : kTableMode;
-    Form17& table = forms::get<Form17>();
-    for (int k = 0; k < kRows; ++k) record.quantities[static_cast<std::size_t>(k)] = table.Text5[k].text();
+    takeQuantities(forms::get<Form17>(), record);
+}
+
+void Form3::takeQuantities(const Form17& table, SegmentRecord& record) {
+    record.quantities.clear();
+    for (int i = 0; i < table.rows(); ++i) record.quantities.push_back(table.Text5[i].text());
+}
+
+void Form3::restoreQuantities(Form17& table, const SegmentRecord& record) {
+    table.expectRows(record.quantities.size(), "a segment record of Form3");
+    for (int i = 0; i < table.rows(); ++i)
+        table.Text5[i].setText(record.quantities[static_cast<std::size_t>(i)]);
 }
 
 void Form3::Command3_Click() {

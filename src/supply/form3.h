@@ -4,38 +4,37 @@
 // the indoor supply pipe calculator, which then sizes the pipe.
 
 #include <QString>
-#include <array>
 #include <vector>
 
 #include "platform/form.h"
 
 namespace supply {
 
+class Form17;
 class form18;
 
 class Form3 : public ui::Form {
     Q_OBJECT
   public:
     static constexpr const char* kName = "Form3";
-    static constexpr int kRows = 23;
 
     // One stored group of households: the input texts as they stood when stored.
     struct SegmentRecord {
         QString category, quota, hours, hourlyCoefficient, persons, householdEquivalent, households, maxFlow;
-        QString inputMode;  // "0" manual input, "1" table input
-        std::array<QString, kRows> quantities;
+        QString inputMode;                // "0" manual input, "1" table input
+        std::vector<QString> quantities;  // one per row of the fixture table
     };
 
     Form3();
 
     void Form_Load() override;
 
-    void Combo1_Click();
+    virtual void Combo1_Click();
     void Command1_Click();  // 计  算
     void Option1_Click();
-    void Option2_Click();
-    void Option2_DblClick();
-    void Check1_Click();
+    virtual void Option2_Click();
+    virtual void Option2_DblClick();
+    virtual void Check1_Click();
     void Command6_Click();  // 添  加
     void Command2_Click();  // 修  改
     void Command3_Click();  // 清  除
@@ -91,6 +90,12 @@ class Form3 : public ui::Form {
 
     ui::MenuItem* 计算器;
 
+  protected:
+    // A record's quantities: one per row of the fixture table, taken from it or written back into it.
+    static void takeQuantities(const Form17& table, SegmentRecord& record);
+    static void restoreQuantities(Form17& table, const SegmentRecord& record);
+    void clearRecords();
+
   private:
     void buildMenu();
     // The input-check message titled "提示", focus to the box; always returns false.
@@ -102,7 +107,6 @@ class Form3 : public ui::Form {
     void calculateRecords();
     void handOff();
     void storeRecord(SegmentRecord& record);
-    void clearRecords();
 
     std::vector<SegmentRecord> records_;
 };

@@ -11,13 +11,14 @@ struct ResidentialCategory {
     const char* quota;
     const char* persons;
     const char* hourlyCoefficient;
+    const char* edition2HourlyCoefficient;  // Kelvora V2's
 };
 
 inline constexpr std::array<ResidentialCategory, 4> kResidentialCategories{{
-    {"I类住宅", "130", "3", "3.0"},
-    {"II类住宅", "250", "3.5", "2.5"},
-    {"III类住宅", "280", "4", "2.5"},
-    {"别墅", "320", "4", "2.3"},
+    {"I类住宅", "130", "3", "3.0", "3.0"},
+    {"II类住宅", "250", "3.5", "2.5", "2.8"},
+    {"III类住宅", "280", "4", "2.5", "2.5"},
+    {"别墅", "320", "4", "2.3", "2.3"},
 }};
 static_assert(kResidentialCategories.size() == 4);
 

@@ -5,7 +5,7 @@ namespace supply {
 
 class Form17;
 
-// Writes the 23 supply fixture names, then their equivalents (the flush-valve row "6.00"),
+// Writes the 23 supply fixture names of Kelvora V3, then their equivalents (the flush-valve row "6.00"),
 // then each flow as equivalent × 0.2 formatted "0.00".
 void writeSupplyFixtureRows(Form17& table);
 

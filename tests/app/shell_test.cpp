@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +31,9 @@ class ShellTest : public WindowTest {
 
 class Splash : public ShellTest {
   protected:
+    // The tests tick the splash's clock themselves: on a slow run its real 300 ms tick must not come
+    // in between.
+    Splash() { s.Timer1.setInterval(24 * 3600 * 1000); }
     logo& s = forms::get<logo>();
 };
 
@@ -310,6 +314,8 @@ TEST_F(TextViewer, SavesTheWholeTextAsGb18030WithCrLf) {
     EXPECT_TRUE(o.overwritePrompt);
     EXPECT_EQ(o.filter, "(*.txt)|*.txt|(*.dat)|*.dat");
     EXPECT_EQ(o.fileName, "");
+    // titled as every save dialog of the program is
+    EXPECT_EQ(dialogs::makeFileDialog(o, true, nullptr)->windowTitle(), dialogs::kSaveTitle);
     EXPECT_EQ(fileBytes(path), QByteArray::fromHex("cbae0d0a320d0a"));
     EXPECT_TRUE(dlg().messages.empty());
 }

@@ -389,15 +389,16 @@ TEST_F(Form2Test, ViewReportQuotesTheEdition2SizeAndTheFormulaComputed) {
     EXPECT_TRUE(viewerText().contains(QStringLiteral("暴雨强度公式:q=9.45+6.7932lgP/(t+5.54)^0.6514\n")));
 }
 
-TEST_F(Form2Test, ManualModeIsNotAvailableYet) {
-    if (forms::hasFactory("form13")) GTEST_SKIP() << "the segment calculator is part of the program";
+TEST_F(Form2Test, ManualModeHandsOverToTheSegmentCalculatorInItsPlace) {
     form2& f = open();
+    f.move(150, 60);
     click(f.Option4);
-    ASSERT_EQ(dlg().messages.size(), 1u);
-    EXPECT_EQ(dlg().messages[0].prompt, QStringLiteral("该功能尚未完成，暂不可用，敬请期待。"));
-    EXPECT_TRUE(f.visible());
-    EXPECT_TRUE(f.Option3.value());
-    EXPECT_TRUE(forms::get<Form0>().isMinimized());
+    EXPECT_TRUE(dlg().messages.empty());
+    EXPECT_FALSE(f.visible());
+    ui::Form* segments = forms::find(QStringLiteral("form13"));
+    ASSERT_NE(segments, nullptr);
+    EXPECT_TRUE(segments->visible());
+    EXPECT_EQ(segments->pos(), QPoint(150, 60));
 }
 
 TEST_F(Form2Test, BackAndCloseOnlyUnload) {

@@ -3,6 +3,9 @@
 #include <QMenuBar>
 #include <QTest>
 
+#ifdef KELVORA_HAS_FIRE
+#include "edition2/form22.h"
+#endif
 #include "edition2/pipe_materials.h"
 #include "edition2_test.h"
 #include "menu_windows.h"
@@ -236,58 +239,37 @@ TEST_F(MainWindow, MenusAsDesigned) {
     EXPECT_FALSE(f.isMinimized());
 }
 
-// The tool windows of Kelvora V2 that are not built yet say so; no Kelvora V3 window stands in.
-TEST_F(MainWindow, ToolItemsWithoutTheirWindowSayNotAvailable) {
-    ui::MenuItem* items[] = {f.室内给水, f.水池补水, f.化粪池, f.室外排水, f.室内排水, f.排水管件, f.消火栓,
-                             f.灭火器,   f.喷淋,     f.阀门井, f.钢制管件, f.防水套管, f.阀门规格};
-    for (ui::MenuItem* item : items) {
-        dlg().messages.clear();
-        item->trigger();
-        ASSERT_EQ(dlg().messages.size(), 1u) << item->caption().toStdString();
-        EXPECT_EQ(dlg().messages[0].prompt, "该功能尚未完成，暂不可用，敬请期待。");
-        EXPECT_FALSE(f.isMinimized());
-    }
+// A tool window that Kelvora V2 does not have says so; no Kelvora V3 window stands in.
+TEST_F(MainWindow, ToolWithoutItsWindowSaysNotAvailable) {
+    app::openTool(QStringLiteral("Form30"));
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_EQ(dlg().messages[0].prompt, "该功能尚未完成，暂不可用，敬请期待。");
+    EXPECT_FALSE(f.isMinimized());
     EXPECT_EQ(forms::loaded().size(), 2u) << "only the splash and the main window";
 }
 
-// A stand-in for a tool window whose back button only hides it.
-class HidingTool : public ui::Form {
-  public:
-    static constexpr const char* kName = "Form22";
-    HidingTool() : ui::Form(kName, "喷淋计算", 3000, 2000) {
-        setCancelButton(&Command2);
-        Command2.Click = [this] {
-            hide();
-            app::showMainWindow();
-        };
-    }
-    void Form_Load() override { app::appendVersionSuffix(*this); }
-    void Form_Unload(int&) override { app::showMainWindow(); }
-    ui::TextBox Text1{client(), "Text1", 100, 100, 1000, 300, "design"};
-    ui::CommandButton Command2{client(), "Command2", 100, 600, 900, 375, "返回"};
-};
-
+#ifdef KELVORA_HAS_FIRE
 // Opening a tool minimises the main window, which stays so until the user restores it; a hidden tool
 // keeps its state, an unloaded one starts afresh, and no caption gets a version.
 TEST_F(MainWindow, ToolsLeaveTheMainWindowMinimised) {
-    forms::registerForm<HidingTool>();
-    HidingTool& sprinkler = openFromMenu<HidingTool>(&Form0::喷淋);
+    Form22& sprinkler = openFromMenu<Form22>(&Form0::喷淋);
     EXPECT_TRUE(f.isMinimized());
     EXPECT_EQ(sprinkler.caption(), "喷淋计算");
-    sprinkler.Text1.setText("typed");
+    retype(sprinkler.Text2, "0.1");
     pressEsc(sprinkler);
     processEvents();
     EXPECT_FALSE(sprinkler.isVisible());
     EXPECT_TRUE(f.isMinimized());
     f.showNormal();
     f.喷淋->trigger();
-    EXPECT_EQ(forms::find<HidingTool>(), &sprinkler);
-    EXPECT_EQ(sprinkler.Text1.text(), "typed");
+    EXPECT_EQ(forms::find<Form22>(), &sprinkler);
+    EXPECT_EQ(sprinkler.Text2.text(), "0.1");
     sprinkler.close();
     processEvents();
-    EXPECT_EQ(forms::find<HidingTool>(), nullptr) << "the close box unloads";
+    EXPECT_EQ(forms::find<Form22>(), nullptr) << "the close box unloads";
     EXPECT_TRUE(f.isMinimized());
 }
+#endif
 
 }  // namespace
 }  // namespace edition2::testing

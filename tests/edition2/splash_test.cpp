@@ -10,6 +10,8 @@ using namespace testing_support;
 
 class Splash : public Edition2Test {
   protected:
+    // The tests tick the splash's clock themselves: on a slow run its real tick must not come in between.
+    Splash() { s.Timer1.setInterval(24 * 3600 * 1000); }
     logo& s = forms::get<logo>();
 };
 

@@ -1,10 +1,16 @@
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <iterator>
 #include <string>
 
 #include "fixture.h"
+#include "platform/dialogs.h"
 #include "platform/textfile.h"
 
 namespace {
@@ -111,6 +117,55 @@ TEST(TextFile, FixedRootPathsGoToTheDataFolder) {
     EXPECT_TRUE(p.startsWith(textfile::dataFolder()));
     EXPECT_TRUE(QDir(textfile::dataFolder()).exists());
     EXPECT_FALSE(p.contains("c:"));
+}
+
+class FileDialogLook : public WindowTest {};
+
+// The Save As dialog as a Chinese desktop shows it: the title every save dialog has, sizes in whole
+// kilobytes, dates in the Chinese form, folders named 文件夹, and columns wide enough for all of them.
+TEST_F(FileDialogLook, ChineseSizesDatesAndTypesInWholeColumns) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("a.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(51234, 'x'));
+    file.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("子目录")));
+    dialogs::FileDialogOptions o;
+    o.initialFolder = dir.path();
+    o.filter = QStringLiteral("(*.txt)|*.txt");
+    auto dlg = dialogs::makeFileDialog(o, true, nullptr);
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("另存为"));
+    EXPECT_EQ(dialogs::makeFileDialog(o, false, nullptr)->windowTitle(), QStringLiteral("打开"));
+    dlg->show();
+    auto* view = dlg->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(view, nullptr);
+    QAbstractItemModel* m = view->model();
+    // The file list is gathered in a thread of Qt's file model.
+    auto rowOf = [&](const QString& name) {
+        for (int r = 0; r < m->rowCount(view->rootIndex()); ++r)
+            if (m->index(r, 0, view->rootIndex()).data().toString() == name) return r;
+        return -1;
+    };
+    auto text = [&](int row, int column) {
+        return m->index(row, column, view->rootIndex()).data().toString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const int f = rowOf(QStringLiteral("a.txt")), d = rowOf(QStringLiteral("子目录"));
+        return f >= 0 && d >= 0 && !text(f, 2).isEmpty() && !text(d, 2).isEmpty();
+    }));
+    const int f = rowOf(QStringLiteral("a.txt")), d = rowOf(QStringLiteral("子目录"));
+    EXPECT_EQ(text(f, 1), QStringLiteral("51 KB"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}/\\d{1,2}/\\d{1,2} \\d{1,2}:\\d{2}$"))
+                    .match(text(f, 3))
+                    .hasMatch())
+        << text(f, 3).toStdString();
+    EXPECT_EQ(text(d, 2), QStringLiteral("文件夹"));
+    EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("大小"));
+    QTest::qWait(50);
+    for (int column : {1, 2, 3})
+        EXPECT_GE(view->header()->sectionSize(column),
+                  static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
+            << column;
 }
 
 class StartProgram : public WindowTest {};

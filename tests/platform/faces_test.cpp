@@ -34,7 +34,7 @@ std::set<QString> facesDrawing(const QFont& font, const QString& text) {
 TEST(Faces, DesignedFacesDrawWithTheirStandInsAndTheWindowFont) {
     const QStringList installed = QFontDatabase::families();
     const QString window = QString::fromLatin1(ui::kDefaultFontFamily);
-    for (const char* designed : {"宋体", "SimSun", "Times New Roman", "华文彩云"}) {
+    for (const char* designed : {"宋体", "SimSun", "Times New Roman", "华文彩云", "隶书"}) {
         SCOPED_TRACE(designed);
         const QStringList faces = ui::installedFaces(QString::fromUtf8(designed));
         ASSERT_FALSE(faces.isEmpty());

@@ -4,14 +4,23 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QTest>
+#include <QTextLayout>
 #include <clocale>
 #include <cstdio>
+#include <functional>
 
 #include "fixture.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/look_style.h"
 #include "platform/twips.h"
 
 namespace {
@@ -35,6 +44,108 @@ TEST_F(Look, QtStockTextsAreChinese) {
         for (QChar c : shown) chinese = chinese || (c.unicode() >= 0x4e00 && c.unicode() <= 0x9fff);
         EXPECT_TRUE(chinese) << shown.toStdString();
     }
+}
+
+// The stock texts Qt's own catalogue lacks or words oddly come from ours: the type column of the file
+// dialogs names folders and drives, and its size column is headed 大小, not 体积.
+TEST_F(Look, OurCatalogueFillsWhatQtsLacks) {
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms"),
+              QStringLiteral("文件夹"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Drive"), QStringLiteral("驱动器"));
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Size"), QStringLiteral("大小"));
+    // what Qt's catalogue has stays Qt's
+    EXPECT_EQ(QCoreApplication::translate("QFileSystemModel", "Date Modified"), QStringLiteral("修改日期"));
+}
+
+// The style's habits where Fusion and the desktop theme differ from the designs' platform: plain text
+// dialog buttons, whatever the theme asks for.
+TEST_F(Look, DialogButtonsCarryNoIcons) {
+    class IconsTheme : public QProxyStyle {
+      public:
+        IconsTheme() : QProxyStyle(QStringLiteral("Fusion")) {}
+        int styleHint(StyleHint h, const QStyleOption* o, const QWidget* w,
+                      QStyleHintReturn* r) const override {
+            return h == SH_DialogButtonBox_ButtonsHaveIcons ? 1 : QProxyStyle::styleHint(h, o, w, r);
+        }
+    };
+    ui::LookStyle look(new IconsTheme);
+    EXPECT_EQ(look.styleHint(QStyle::SH_DialogButtonBox_ButtonsHaveIcons), 0);
+    QMessageBox box;
+    for (auto b : {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No})
+        EXPECT_TRUE(box.addButton(b)->icon().isNull());
+}
+
+TEST_F(Look, OpenListShowsAtMostTwelveRowsAndScrolls) {
+    ui::Form form("TallListProbe", "TallListProbe", 3000, 2000);
+    ui::ComboBox list(form.client(), "Combo1", ui::ComboStyle::DropdownList, 100, 100, 900);
+    for (int i = 0; i < 40; ++i) list.addItem(QString::number(1.0 + i / 10.0, 'f', 1));
+    form.show();
+    list.showPopup();
+    QAbstractItemView* view = list.view();
+    ASSERT_TRUE(view->isVisible());
+    const int row = view->sizeHintForRow(0);
+    EXPECT_LE(view->viewport()->height(), 12 * row + row / 2);
+    EXPECT_GE(view->viewport()->height(), 11 * row);
+    EXPECT_TRUE(view->verticalScrollBar()->isVisible());
+    list.hidePopup();
+}
+
+// The window font's own ‰ is a condensed glyph smaller than the % beside it; the style draws it in the
+// symbol font, at the size of the text.
+TEST_F(Look, PerMilleSignDrawnInTheSymbolFontAtTheTextSize) {
+    const QFont font = QApplication::font();
+    const QFont symbols = ui::symbolFont(font);
+    ASSERT_NE(QFontInfo(symbols).family(), QFontInfo(font).family()) << "the symbol font is not installed";
+    EXPECT_EQ(ui::textWidth(font, QStringLiteral("(‰)")),
+              QFontMetrics(font).horizontalAdvance(QStringLiteral("()")) +
+                  QFontMetrics(symbols).horizontalAdvance(QStringLiteral("‰")));
+    auto drawn = [](const std::function<void(QPainter&, const QRect&)>& draw) {
+        QImage image(40, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        draw(p, image.rect());
+        return image;
+    };
+    const QImage byStyle = drawn([&](QPainter& p, const QRect& r) {
+        p.setFont(font);
+        QApplication::style()->drawItemText(&p, r, Qt::AlignLeft | Qt::AlignTop, QApplication::palette(),
+                                            true, QStringLiteral("‰"));
+    });
+    const QImage inSymbolFont = drawn([&](QPainter& p, const QRect& r) {
+        p.setFont(symbols);
+        QTextLayout layout(QStringLiteral("‰"), symbols);
+        QTextCharFormat f;
+        f.setFont(symbols);
+        layout.setFormats({{0, 1, f}});
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(r.width());
+        // on the window font's baseline, as the text around it
+        line.setPosition(QPointF(0, QFontMetrics(font).ascent() - line.ascent()));
+        layout.endLayout();
+        layout.draw(&p, QPointF(0, 0));
+    });
+    EXPECT_EQ(byStyle, inSymbolFont);
+}
+
+// A label draws its text from its top, as the designs' font did, so that the glyphs of a caption stay
+// clear of the box the designs place right under it.
+TEST_F(Look, LabelGlyphsStartAtItsTop) {
+    ui::Form form("LabelProbe", "LabelProbe", 3000, 2000);
+    ui::Label label(form.client(), "Label1", 100, 100, 1500, 240, QStringLiteral("请选择管材(mm)"));
+    form.show();
+    const QImage image = label.grab().toImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0) first = y;
+                last = y;
+            }
+    EXPECT_LE(first, 1);
+    // the parentheses reach 2 px below the baseline: still within the 16 px of the label
+    EXPECT_LE(last, image.height() - 2);
 }
 
 // A frame as the designs place it: its caption sits on its top line, and a first row of controls

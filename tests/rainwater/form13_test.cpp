@@ -32,6 +32,9 @@ TEST_F(Form13Test, LoadsWithItsDesignDefaults) {
     EXPECT_EQ(f.Label5.caption(), "q=");
     EXPECT_EQ(f.Label6.caption(), "3833.34(1+0.85lgP)");
     EXPECT_EQ(f.Label29.caption(), "(t+17)^0.85");
+    // the design's fixed "0.85" is kept but never shown: it would read as every city's exponent
+    EXPECT_EQ(f.Label10.caption(), "0.85");
+    EXPECT_FALSE(f.Label10.isVisibleTo(&f));
     EXPECT_EQ(QStringList({f.Text1.text(), f.Text2.text(), f.Text3.text(), f.Text4.text()}),
               QStringList({"2", "2.0", "10", "0.65"}));
     EXPECT_EQ(itemsOf(f.Combo4), QStringList({"屋面", "混凝土和沥青路面", "块石路面", "级配碎石路面",

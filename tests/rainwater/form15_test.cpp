@@ -3,7 +3,11 @@
 
 #include "rainwater/form15.h"
 
+#include <QFileDialog>
+#include <QFontInfo>
 #include <QInputMethodEvent>
+#include <cmath>
+#include <map>
 
 #include "segment_window_test.h"
 
@@ -85,6 +89,8 @@ TEST_F(Form15Test, SaveWritesTheReportWithTheCityOnceAndMarksTheResultsSaved) {
     EXPECT_EQ(o.fileName, "storm_out.txt");
     EXPECT_EQ(o.filter, "(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*");
     EXPECT_TRUE(o.overwritePrompt);
+    // titled as the text viewer's save dialog is
+    EXPECT_EQ(dialogs::makeFileDialog(o, true, nullptr)->windowTitle(), dialogs::kSaveTitle);
     EXPECT_EQ(t.Text22.text(), "1");
     const QStringList lines = linesOf(savePath());
     EXPECT_EQ(lines[3], "地        区: 天津市");
@@ -240,6 +246,67 @@ TEST_F(Form15Test, ManualAdjustmentOpensDiameterAndSlopeCells) {
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->isVisible());
     EXPECT_EQ(d->Text3.text(), "2");
+}
+
+// WCAG contrast of two colours: (lighter + 0.05) / (darker + 0.05) of their relative luminance.
+double contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A cell as drawn: the colour inside its border that most of it shows, and the colour of its text (the
+// pixel that differs most from that).
+std::pair<QColor, QColor> cellColours(QWidget& cell) {
+    const QImage image = cell.grab().toImage();
+    std::map<QRgb, int> counts;
+    for (int y = 2; y < image.height() - 2; ++y)
+        for (int x = 2; x < image.width() - 2; ++x) ++counts[image.pixel(x, y)];
+    const QColor back(std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) {
+                          return a.second < b.second;
+                      })->first);
+    QColor text = back;
+    for (const auto& [rgb, n] : counts)
+        if (contrast(QColor(rgb), back) > contrast(text, back)) text = QColor(rgb);
+    return {back, text};
+}
+
+TEST_F(Form15Test, CellsReadableInTheWindowFontFromTheThousandthSegmentOn) {
+    Form15& t = run(1000);
+    while (t.results().page() < t.results().pageCount()) click(t.Command2);
+    const double windowPoints = QApplication::font().pointSizeF();
+    std::vector<QWidget*> texts{&t.Text19, &t.Text20};
+    for (int c = 0; c < kColumnCount; ++c) {
+        texts.push_back(&t.Label1[c]);
+        texts.push_back(&t.Label3[c]);
+        for (int row = 980; row < 1000; ++row) texts.push_back(t.cellBox(row, static_cast<Column>(c)));
+    }
+    for (QWidget* w : texts) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_DOUBLE_EQ(QFontInfo(w->font()).pointSizeF(), windowPoints) << w->objectName().toStdString();
+    }
+    for (int row = 980; row < 1000; ++row) {
+        for (int c = 0; c < kColumnCount; ++c) {
+            ui::TextBox& cell = *t.cellBox(row, static_cast<Column>(c));
+            // whole in its cell: "999-1000" as much as every value
+            EXPECT_LE(cell.fontMetrics().horizontalAdvance(cell.text()), cell.contentsRect().width() - 4)
+                << cell.text().toStdString();
+            const auto [back, text] = cellColours(cell);
+            if (t.results().color(row, static_cast<Column>(c)) == CellColor::red && cell.isEnabled())
+                EXPECT_EQ(text, QColor(255, 0, 0));  // the velocity mark keeps the designed red
+            else
+                EXPECT_GE(contrast(text, back), 4.5)
+                    << cell.objectName().toStdString() << " " << text.name().toStdString() << " on "
+                    << back.name().toStdString();
+        }
+    }
+    EXPECT_EQ(t.cellBox(999, colSegment)->text(), "999-1000");
+    // a margin at the right edge of the window
+    ui::TextBox& last = *t.cellBox(999, colCapacity);
+    EXPECT_LE(last.geometry().right() + 1 + 3, t.client()->width());
 }
 
 }  // namespace

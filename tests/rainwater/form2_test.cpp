@@ -48,7 +48,9 @@ TEST_F(Form2Test, OpensFromTheMainMenuInRoofMode) {
     EXPECT_EQ(f.Label5.caption(), "q=");
     EXPECT_EQ(f.Label6.caption(), "3833.34(1+0.85lgP)");
     EXPECT_EQ(f.Label29.caption(), "(t+17)^0.85");
+    // the design's fixed "0.85" is kept but never shown: it would read as every city's exponent
     EXPECT_EQ(f.Label10.caption(), "0.85");
+    EXPECT_FALSE(f.Label10.isVisibleTo(&f));
     EXPECT_TRUE(f.Option3.value());
     EXPECT_FALSE(f.Option4.value());
     EXPECT_TRUE(f.Option1.value());

@@ -1,16 +1,28 @@
 #include "layout_check.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
+#include <cmath>
 #include <map>
 
 #include "platform/controls.h"
+#include "platform/look_style.h"
 #include "sweep_support.h"
 
 namespace sweeps {
+
+QStringList smallerFontsByDesign() {
+    // No design gives a control a font smaller than the window font.
+    return {};
+}
 
 QStringList placedAcrossTheEdgeOnPurpose() {
     return {
@@ -26,6 +38,12 @@ namespace {
 
 // One pixel of slack for rounding between twips and pixels.
 constexpr int kSlack = 1;
+// The blank a text box leaves on each side of its text.
+constexpr int kLineEditMargin = 2;
+// The most rows an open list shows before it scrolls.
+constexpr int kMaxPopupRows = 12;
+// The least blank between a label's glyphs and the next control or the edge of the client area.
+constexpr int kLabelGap = 2;
 
 QString shown(const QString& text) {
     QString t = text;
@@ -35,70 +53,109 @@ QString shown(const QString& text) {
     return t;
 }
 
+// A text laid out in lines as QPainter lays it out for a label or a button: its glyphs' box relative to
+// the top of its first line, and the height of its lines. A line takes the ascent of the tallest face in
+// it, so a Latin face with CJK glyphs from another sits lower than its own metrics say.
+struct LaidOutText {
+    QRectF ink;
+    qreal height = 0;
+};
+
+LaidOutText layOut(const QFont& font, const QString& text, qreal width, bool wrap,
+                   Qt::Alignment align = Qt::AlignLeft) {
+    QString t = text;
+    t.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    QTextLayout layout(t, font);
+    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    const qreal leading = QFontMetricsF(font).leading();
+    qreal height = -leading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    LaidOutText out;
+    out.height = std::max<qreal>(0, height);
+    // Each glyph's own box (a run's box is its whole line), on its baseline rounded to a whole pixel as the
+    // glyphs are drawn.
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont raw = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> at = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF box = raw.boundingRect(glyphs[i]);
+            if (!box.isEmpty()) out.ink |= box.translated(at[i].x(), std::round(at[i].y()));
+        }
+    }
+    return out;
+}
+
+// The rows (first and last) that a text's glyphs cover in a room of this height with this alignment.
+std::pair<int, int> inkRows(const LaidOutText& laid, int roomHeight, Qt::Alignment align) {
+    qreal offset = 0;
+    if (align & Qt::AlignVCenter)
+        offset = (roomHeight - laid.height) / 2;
+    else if (align & Qt::AlignBottom)
+        offset = roomHeight - laid.height;
+    return {static_cast<int>(std::floor(offset + laid.ink.top())),
+            static_cast<int>(std::ceil(offset + laid.ink.bottom())) - 1};
+}
+
 // Whether the text, laid out in lines in the rectangle with the alignment, keeps its glyphs inside it.
 // The line height of CJK fonts holds blank space above and below the glyphs; only the glyphs count.
-QString textFault(const QFontMetrics& fm, const QString& text, const QRect& room, Qt::Alignment align,
-                  bool wrap) {
-    QStringList lines;
+// The room is where the text is laid out; its glyphs must stay within the visible height from row 0.
+QString textFault(const QFont& font, const QString& text, const QRect& room, Qt::Alignment align, bool wrap,
+                  int visibleHeight) {
     if (wrap) {
-        const QRect br = fm.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
+        const QRect br =
+            QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text);
         if (br.width() > room.width() + kSlack)
             return QStringLiteral("a word %1 px wide in %2 px").arg(br.width()).arg(room.width());
-        const int n = std::max(1, (br.height() + fm.lineSpacing() / 2) / fm.lineSpacing());
-        for (int i = 0; i < n; ++i) lines << text;  // heights only
     } else {
-        lines = text.split('\n');
-        for (const QString& line : lines) {
-            const int w = fm.horizontalAdvance(line);
+        for (const QString& line : text.split('\n')) {
+            const int w = ui::textWidth(font, line);
             if (w > room.width() + kSlack)
                 return QStringLiteral("\"%1\" needs %2 px, has %3").arg(line).arg(w).arg(room.width());
         }
     }
-    int inkAbove = 0, inkBelow = 0;
-    for (const QString& line : lines) {
-        const QRect ink = fm.tightBoundingRect(line);
-        inkAbove = std::max(inkAbove, -ink.top());
-        inkBelow = std::max(inkBelow, ink.bottom());
-    }
-    const int block = static_cast<int>(lines.size()) * fm.lineSpacing();
-    int offset = 0;
-    if (align & Qt::AlignVCenter)
-        offset = (room.height() - block) / 2;
-    else if (align & Qt::AlignBottom)
-        offset = room.height() - block;
-    const int top = offset + fm.ascent() - inkAbove;
-    const int bottom =
-        offset + (static_cast<int>(lines.size()) - 1) * fm.lineSpacing() + fm.ascent() + inkBelow;
-    if (top < -kSlack || bottom > room.height() + kSlack)
+    const auto [first, last] = inkRows(layOut(font, text, room.width(), wrap), room.height(), align);
+    const int top = room.top() + first, bottom = room.top() + last;
+    if (top < -kSlack || bottom > visibleHeight + kSlack)
         return QStringLiteral("\"%1\" glyphs span %2..%3 px, the control %4 px high")
             .arg(text.left(20))
             .arg(top)
             .arg(bottom)
-            .arg(room.height());
+            .arg(visibleHeight);
     return {};
+}
+
+// Where a label lays out its text: our labels draw it raised (ui::Label::textRect).
+QRect textRoomOf(const QLabel& l) {
+    if (auto* ours = qobject_cast<const ui::Label*>(&l)) return ours->textRect();
+    const int m = l.margin();
+    return l.contentsRect().adjusted(m, m, -m, -m);
 }
 
 // Where a label's glyphs are, in its parent's coordinates (its whole rectangle for rich text).
 QRect inkOf(const QLabel& l) {
-    if (l.text().isEmpty() || !l.pixmap().isNull() || Qt::mightBeRichText(l.text())) return l.geometry();
+    if (l.text().isEmpty() || !l.pixmap().isNull()) return l.geometry();
     if (const auto* stacked = qobject_cast<const ui::Label*>(&l); stacked && stacked->stacked()) {
         const QSize need = stacked->stackedSize();
         return QRect(l.x() + (l.width() - need.width()) / 2, l.y(), need.width(), need.height());
     }
-    const QFontMetrics fm = l.fontMetrics();
-    const int m = l.margin();
-    const QRect room = l.contentsRect().adjusted(m, m, -m, -m);
-    const QRect br =
-        fm.boundingRect(room, int(l.alignment()) | (l.wordWrap() ? Qt::TextWordWrap : 0), l.text());
-    int inkAbove = 0, inkBelow = 0;
-    for (const QString& line : l.text().split('\n')) {
-        const QRect ink = fm.tightBoundingRect(line);
-        inkAbove = std::max(inkAbove, -ink.top());
-        inkBelow = std::max(inkBelow, ink.bottom());
-    }
-    const QRect ink(br.left(), br.top() + fm.ascent() - inkAbove, br.width(),
-                    br.height() - fm.lineSpacing() + inkAbove + inkBelow);
-    return ink.translated(l.pos());
+    if (l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text())))
+        return QRect(l.pos(), QSize(std::min(l.width(), l.sizeHint().width()), l.height()));
+    const QRect room = textRoomOf(l);
+    const LaidOutText laid = layOut(l.font(), l.text(), room.width(), l.wordWrap(), l.alignment());
+    const auto [top, bottom] = inkRows(laid, room.height(), l.alignment());
+    const int left = room.left() + static_cast<int>(std::floor(laid.ink.left()));
+    const int right = room.left() + static_cast<int>(std::ceil(laid.ink.right())) - 1;
+    return QRect(QPoint(left, room.top() + top), QPoint(right, room.top() + bottom)).translated(l.pos());
 }
 
 QString labelFault(const QLabel& l) {
@@ -125,9 +182,7 @@ QString labelFault(const QLabel& l) {
         if (need > l.height() + kSlack)
             return QStringLiteral("wrapped text needs %1 px, has %2").arg(need).arg(l.height());
     }
-    const int m = l.margin();
-    const QRect room = l.contentsRect().adjusted(m, m, -m, -m);
-    return textFault(l.fontMetrics(), l.text(), room, l.alignment(), l.wordWrap());
+    return textFault(l.font(), l.text(), textRoomOf(l), l.alignment(), l.wordWrap(), l.height());
 }
 
 QString buttonFault(const QAbstractButton& b) {
@@ -145,18 +200,40 @@ QString buttonFault(const QAbstractButton& b) {
         align = Qt::AlignLeft | Qt::AlignVCenter;
     }
     const QRect room = b.style()->subElementRect(contents, &opt, &b);
-    return textFault(b.fontMetrics(), shown(b.text()), room, align, false);
+    return textFault(b.font(), shown(b.text()), room, align, false, room.top() + room.height());
+}
+
+// The width in which a closed list draws its text: a drop-down list draws it in its edit field less a
+// pixel each side, an editable list in its edit box less the box's own margins, a display its text area.
+int closedTextRoom(ui::ComboBox& list) {
+    if (list.displayOnly()) return list.textRect().width();
+    if (QLineEdit* edit = list.lineEdit()) return edit->contentsRect().width() - 2 * kLineEditMargin;
+    return list.textRect().width() - 2;
+}
+
+// Every item must read whole in the closed list, as the user sees it once picked: the current text alone
+// is not enough, nor a tooltip.
+QString closedItemsFault(ui::ComboBox& list) {
+    const int room = closedTextRoom(list);
+    for (int i = 0; i < list.listCount(); ++i) {
+        const int w = ui::textWidth(list.font(), list.list(i));
+        if (w > room)
+            return QStringLiteral("closed list cuts \"%1\" (%2 px in %3)").arg(list.list(i)).arg(w).arg(room);
+    }
+    // An editable list also shows what was typed or written into it.
+    if (list.isEditable()) {
+        const int w = ui::textWidth(list.font(), list.text());
+        if (!list.text().isEmpty() && w > room && list.lineEdit()->cursorPosition() != 0)
+            return QStringLiteral("\"%1\" does not show its beginning (%2 px in %3)")
+                .arg(list.text().left(20))
+                .arg(w)
+                .arg(room);
+    }
+    return {};
 }
 
 QString listFault(ui::ComboBox& list) {
-    const QString text = list.text();
-    const QFontMetrics fm(list.font());
-    const QRect room = list.textRect();
-    if (!text.isEmpty() && fm.horizontalAdvance(text) > room.width() + kSlack && list.toolTip() != text)
-        return QStringLiteral("\"%1\" does not fit (%2 px in %3) and is not its tooltip")
-            .arg(text)
-            .arg(fm.horizontalAdvance(text))
-            .arg(room.width());
+    if (QString fault = closedItemsFault(list); !fault.isEmpty()) return fault;
     if (list.displayOnly() || list.listCount() == 0 || !list.isEnabled()) return {};
     bool pickable = false;
     for (int i = 0; i < list.listCount(); ++i)
@@ -177,6 +254,14 @@ QString listFault(ui::ComboBox& list) {
                         .arg(list.list(i))
                         .arg(w);
     }
+    // The open list scrolls beyond about twelve rows instead of reaching down the screen.
+    const int rowHeight = view->sizeHintForRow(0);
+    const QWidget* popup = view->window();
+    if (fault.isEmpty() && rowHeight > 0 && popup->height() > kMaxPopupRows * rowHeight + rowHeight / 2)
+        fault = QStringLiteral("open list %1 px tall shows %2 rows; at most %3")
+                    .arg(popup->height())
+                    .arg(popup->height() / rowHeight)
+                    .arg(kMaxPopupRows);
     list.hidePopup();
     return fault;
 }
@@ -198,7 +283,7 @@ QString frameCaptionFault(const QGroupBox& frame) {
     opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     const QRect caption =
         frame.style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, &frame);
-    const int w = frame.fontMetrics().horizontalAdvance(shown(frame.title()));
+    const int w = ui::textWidth(frame.font(), shown(frame.title()));
     if (caption.left() + w > frame.width() - kSlack)
         return QStringLiteral("caption \"%1\" needs %2 px, the frame is %3")
             .arg(frame.title())
@@ -285,6 +370,156 @@ QString crossedByFrame(QGroupBox& frame, const QWidget& c, const FrameParts& par
     return {};
 }
 
+// The text a control shows, for the font check; empty for controls that show none.
+QString shownText(const QWidget& c) {
+    if (auto* l = qobject_cast<const QLabel*>(&c)) return l->pixmap().isNull() ? l->text() : QString();
+    if (auto* b = qobject_cast<const QAbstractButton*>(&c)) return shown(b->text());
+    if (auto* list = qobject_cast<const ui::ComboBox*>(&c)) {
+        QStringList items;
+        for (int i = 0; i < list->listCount(); ++i) items << list->list(i);
+        return items.join(QString()) + list->currentText();
+    }
+    if (auto* box = qobject_cast<const QLineEdit*>(&c)) return box->text();
+    if (auto* area = qobject_cast<const QPlainTextEdit*>(&c)) return area->toPlainText().left(2000);
+    if (auto* frame = qobject_cast<const QGroupBox*>(&c)) return shown(frame->title());
+    if (auto* table = qobject_cast<const QTableWidget*>(&c)) {
+        QString all;
+        for (int r = 0; r < std::min(table->rowCount(), 50); ++r)
+            for (int col = 0; col < table->columnCount(); ++col)
+                if (const QTableWidgetItem* it = table->item(r, col)) all += it->text();
+        return all;
+    }
+    if (auto* view = qobject_cast<const QListWidget*>(&c)) {
+        QString all;
+        for (int r = 0; r < std::min(view->count(), 200); ++r) all += view->item(r)->text();
+        return all;
+    }
+    return {};
+}
+
+// Texts are drawn at the window font's size or larger, unless the design gives the control a smaller font,
+// and every character in a face the program chose: the control's own, the faces it lists or a missing
+// designed face is mapped to, the window font or the symbol font. A character that none of them has is drawn
+// in a fallback the system picks, in that face's own size and form.
+QString fontFault(const ui::Form& window, const QWidget& c) {
+    const QString text = shownText(c);
+    if (text.trimmed().isEmpty()) return {};
+    const double windowPoints = QApplication::font().pointSizeF();
+    const double points = QFontInfo(c.font()).pointSizeF();
+    if (points + 0.01 < windowPoints &&
+        !smallerFontsByDesign().contains(window.formName() + '/' + c.objectName()))
+        return QStringLiteral("text in %1 pt, smaller than the window font (%2 pt)")
+            .arg(points)
+            .arg(windowPoints);
+    QStringList faces = QFont::substitutes(c.font().family()) + c.font().families();
+    faces << QFontInfo(c.font()).family() << QFontInfo(QApplication::font()).family()
+          << QFontInfo(ui::symbolFont(c.font())).family();
+    QString laidOut = text;
+    laidOut.replace(QChar('\n'), QChar(QChar::LineSeparator));
+    QTextLayout layout(laidOut, c.font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        if (!faces.contains(run.rawFont().familyName()))
+            return QStringLiteral("\"%1\" is drawn partly in %2, a fallback for %3")
+                .arg(text.left(20), run.rawFont().familyName(), QFontInfo(c.font()).family());
+    return {};
+}
+
+// Where a control's pixels are, in client coordinates, as the rectangles a text must keep clear of: a
+// label's glyphs; an option's or check box's mark and caption (the rest of it is blank); the four lines of a
+// frame; else the control's rectangle.
+std::vector<QRect> footprintOf(QWidget& c, QWidget* client, std::map<QGroupBox*, FrameParts>& frames) {
+    const QPoint origin = c.mapTo(client, QPoint(0, 0));
+    if (auto* l = qobject_cast<QLabel*>(&c)) return {inkOf(*l).translated(origin - l->pos())};
+    if (auto* frame = qobject_cast<QGroupBox*>(&c)) {
+        auto known = frames.find(frame);
+        if (known == frames.end()) known = frames.emplace(frame, partsOf(*frame)).first;
+        const QRect r = known->second.lines.translated(origin);
+        if (r.isNull()) return {};
+        return {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
+                QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height()),
+                known->second.captionInk.translated(origin)};
+    }
+    auto* option = qobject_cast<QRadioButton*>(&c);
+    auto* check = qobject_cast<QCheckBox*>(&c);
+    if (option || check) {
+        auto& b = static_cast<QAbstractButton&>(c);
+        QStyleOptionButton opt;
+        opt.initFrom(&b);
+        opt.text = b.text();
+        const QRect mark = b.style()->subElementRect(
+            option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, &b);
+        const QRect room = b.style()->subElementRect(
+            option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, &b);
+        const int w = std::min(room.width(), ui::textWidth(b.font(), shown(b.text())));
+        const QRect text = b.text().isEmpty() ? QRect() : QRect(room.left(), room.top(), w, room.height());
+        return {mark.translated(origin), text.translated(origin)};
+    }
+    return {QRect(origin, c.size())};
+}
+
+// A label's text keeps clear of the other controls: it runs over or under none, keeps a gap of two pixels
+// from the control next to it in its row, and from the edges of the client area. A text that touches a box
+// or the window's edge reads as part of it. (A label above its box is the designs' way; only overlap counts
+// there.)
+QStringList labelGapFaults(ui::Form& window, const std::vector<QWidget*>& shown,
+                           std::map<QGroupBox*, FrameParts>& frames) {
+    QStringList faults;
+    QWidget* client = window.client();
+    const QRect edges = client->rect().adjusted(kLabelGap, kLabelGap, -kLabelGap, -kLabelGap);
+    for (QWidget* c : shown) {
+        auto* label = qobject_cast<QLabel*>(c);
+        if (!label || label->text().trimmed().isEmpty() || !label->pixmap().isNull()) continue;
+        const QRect ink = footprintOf(*label, client, frames).front();
+        if (ink.isEmpty()) continue;
+        if (!edges.contains(ink)) {
+            const QRect c = client->rect();
+            const int gaps[] = {ink.top() - c.top(), c.right() - ink.right(), c.bottom() - ink.bottom(),
+                                ink.left() - c.left()};
+            const char* sides[] = {"top", "right", "bottom", "left"};
+            const int side = int(std::min_element(std::begin(gaps), std::end(gaps)) - std::begin(gaps));
+            faults << pathOf(label) +
+                          QStringLiteral(": text touches the %1 edge of the client area (gap %2 px)")
+                              .arg(QLatin1String(sides[side]))
+                              .arg(gaps[side]);
+            continue;
+        }
+        for (QWidget* other : shown) {
+            if (other == label || other->isAncestorOf(label) || label->isAncestorOf(other) ||
+                qobject_cast<ui::Line*>(other))
+                continue;
+            // An opaque label laid over a sibling hides what of it lies beneath (a caption over an option's
+            // own).
+            const bool covers = label->autoFillBackground() &&
+                                label->parentWidget() == other->parentWidget() &&
+                                label->parentWidget()->children().indexOf(label) >
+                                    label->parentWidget()->children().indexOf(other);
+            const QRect labelArea(label->mapTo(client, QPoint(0, 0)), label->size());
+            QString fault;
+            for (const QRect& o : footprintOf(*other, client, frames)) {
+                if (o.isEmpty() || (covers && labelArea.contains(o))) continue;
+                const bool sameRow = ink.top() <= o.bottom() && o.top() <= ink.bottom();
+                const int gap = std::max(o.left() - ink.right(), ink.left() - o.right()) - 1;
+                if (ink.intersects(o))
+                    fault = QStringLiteral(": text runs into %1 (%2 x %3 px)")
+                                .arg(pathOf(other))
+                                .arg((ink & o).width())
+                                .arg((ink & o).height());
+                else if (sameRow && gap < kLabelGap)
+                    fault = QStringLiteral(": text touches %1 (gap %2 px)").arg(pathOf(other)).arg(gap);
+                if (!fault.isEmpty()) break;
+            }
+            if (!fault.isEmpty()) {
+                faults << pathOf(label) + fault;
+                break;
+            }
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 QStringList layoutFaults(ui::Form& window) {
@@ -292,12 +527,14 @@ QStringList layoutFaults(ui::Form& window) {
     const QStringList onPurpose = placedAcrossTheEdgeOnPurpose();
     const QRect client = window.client()->rect();
     std::map<QGroupBox*, FrameParts> frames;
+    std::vector<QWidget*> shown;
     for (QWidget* c : controlsOf(window)) {
         if (!c->isVisibleTo(&window)) continue;
         const QRect g(c->mapTo(window.client(), QPoint(0, 0)), c->size());
         // Wholly inside the client area, or wholly outside it (a hidden field, never seen); never across
         // its edge.
         if (!g.intersects(client)) continue;
+        shown.push_back(c);
         if (!client.contains(g) && !onPurpose.contains(window.formName() + '/' + c->objectName()))
             faults << pathOf(c) + QStringLiteral(": lies across the edge of the client area");
         QString fault;
@@ -312,6 +549,8 @@ QStringList layoutFaults(ui::Form& window) {
         else if (auto* frame = qobject_cast<QGroupBox*>(c))
             fault = frameCaptionFault(*frame);
         if (!fault.isEmpty()) faults << pathOf(c) + QStringLiteral(": ") + fault;
+        if (const QString small = fontFault(window, *c); !small.isEmpty())
+            faults << pathOf(c) + QStringLiteral(": ") + small;
 
         auto* frame = qobject_cast<QGroupBox*>(c->parentWidget());
         const QRect frameOnClient =
@@ -322,6 +561,31 @@ QStringList layoutFaults(ui::Form& window) {
             if (known == frames.end()) known = frames.emplace(frame, partsOf(*frame)).first;
             const QString crossed = crossedByFrame(*frame, *c, known->second);
             if (!crossed.isEmpty()) faults << pathOf(c) + QStringLiteral(": ") + crossed;
+        }
+    }
+    faults << labelGapFaults(window, shown, frames);
+    return faults;
+}
+
+QStringList layoutFaultsInEveryOptionState(ui::Form& window) {
+    QStringList faults;
+    QStringList seen = layoutFaults(window);
+    for (QWidget* c : controlsOf(window)) {
+        auto* option = qobject_cast<QAbstractButton*>(c);
+        if (!option || !(qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c))) continue;
+        // Only what a user can press: shown, enabled, in the client area.
+        const QRect g(c->mapTo(window.client(), QPoint(0, 0)), c->size());
+        if (!window.isVisible() || !c->isVisibleTo(&window) || !c->isEnabled() ||
+            !window.client()->rect().intersects(g))
+            continue;
+        const QString pressed = pathOf(c);
+        option->click();
+        settle();
+        if (!window.isVisible()) break;
+        for (const QString& fault : layoutFaults(window)) {
+            if (seen.contains(fault)) continue;
+            seen << fault;
+            faults << fault + QStringLiteral(" (after pressing ") + pressed + ')';
         }
     }
     return faults;

@@ -11,6 +11,13 @@ namespace sweeps {
 // Controls that the designs place across the edge of the client area on purpose: "window/control".
 QStringList placedAcrossTheEdgeOnPurpose();
 
+// Controls that the designs give a font smaller than the window font: "window/control".
+QStringList smallerFontsByDesign();
+
 QStringList layoutFaults(ui::Form& window);
+
+// The layout faults that the window shows only once its option buttons and check boxes are pressed: each
+// is pressed in turn, as a user does, and the window looked at again. Each fault names the control pressed.
+QStringList layoutFaultsInEveryOptionState(ui::Form& window);
 
 }  // namespace sweeps

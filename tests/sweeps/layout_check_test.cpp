@@ -2,6 +2,8 @@
 // well-placed controls it must leave alone.
 #include "layout_check.h"
 
+#include <QApplication>
+
 #include "fixture.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -57,6 +59,70 @@ class BadLayout : public ui::Form {
     ui::TextBox TextHidden{client(), "TextHidden", 45, 4500, 900, 300, QStringLiteral("0")};
 };
 
+// The faults that the first look at a window missed: lists that cut an item other than the one shown,
+// texts that touch or run into their neighbours or the window's edge, open lists as tall as the screen,
+// texts smaller than the window font or drawn in a fallback face, and a list that an option refills with
+// items too wide for it.
+class BadLook : public ui::Form {
+  public:
+    BadLook() : ui::Form("BadLook", "BadLook", 6000, 4000) {
+        for (const char* size : {"DN80", "DN200×150"}) ComboItemCut.addItem(QString::fromUtf8(size));
+        ComboItemCut.setListIndex(0);
+        for (const char* size : {"DN80", "DN200"}) ComboItemsFit.addItem(QString::fromUtf8(size));
+        ComboItemsFit.setListIndex(1);
+        for (int i = 0; i < 40; ++i) {
+            ComboTall.addItem(QString::number(i));
+            ComboShort.addItem(QString::number(i));
+        }
+        // past the layer's limit, as a list that opens as a menu does
+        ComboTall.setMaxVisibleItems(40);
+        ui::setFont(&LabelSmall, QApplication::font().family(), 7);
+        // set past the layer, which would name the window font after the face
+        QFont serif(QStringLiteral("DejaVu Serif"));
+        serif.setPointSizeF(9);
+        LabelFallback.setFont(serif);
+        for (const char* size : {"DN80", "DN100"}) ComboRefilled.addItem(QString::fromUtf8(size));
+        ComboRefilled.setListIndex(0);
+        OptionTee.Click = [this] {
+            ComboRefilled.clear();
+            for (const char* size : {"DN 80×80", "DN200×150"}) ComboRefilled.addItem(QString::fromUtf8(size));
+            ComboRefilled.setListIndex(0);
+        };
+        OptionStraight.setValue(true);
+    }
+    // a list whose shown item fits but another does not, and one whose items all fit
+    ui::ComboBox ComboItemCut{client(), "ComboItemCut", ui::ComboStyle::DropdownList, 45, 45, 1100};
+    ui::ComboBox ComboItemsFit{client(), "ComboItemsFit", ui::ComboStyle::DropdownList, 1300, 45, 1100};
+    // an open list of forty rows, and one that scrolls after the layer's dozen
+    ui::ComboBox ComboTall{client(), "ComboTall", ui::ComboStyle::DropdownList, 2600, 45, 900};
+    ui::ComboBox ComboShort{client(), "ComboShort", ui::ComboStyle::DropdownList, 3700, 45, 900};
+    // a unit label touching the box after it, and one with room
+    ui::TextBox TextValue{client(), "TextValue", 45, 600, 900, 300};
+    ui::Label LabelTouching{client(), "LabelTouching", 960, 630, 780, 240, QStringLiteral("mH2O/m")};
+    ui::TextBox TextNext{client(), "TextNext", 1710, 600, 900, 300};
+    ui::Label LabelRoomy{client(), "LabelRoomy", 2700, 630, 900, 240, QStringLiteral("mH2O/m")};
+    ui::TextBox TextFar{client(), "TextFar", 3750, 600, 900, 300};
+    // a label whose glyphs reach under the box below it, and one above its box as the designs place them
+    ui::Label LabelUnderBox{client(), "LabelUnderBox", 45, 1050, 1500, 240, QStringLiteral("建筑物类型")};
+    ui::TextBox TextBelow{client(), "TextBelow", 45, 1230, 1500, 300};
+    ui::Label LabelAboveBox{client(), "LabelAboveBox", 1800, 1035, 1500, 240, QStringLiteral("建筑物类型")};
+    ui::TextBox TextUnder{client(), "TextUnder", 1800, 1275, 1500, 300};
+    // a label whose glyphs reach the window's bottom edge, and one against its right edge
+    ui::Label LabelAtBottom{client(), "LabelAtBottom", 3600, 3795, 1000, 210, QStringLiteral("提示文字")};
+    ui::Label LabelAtRight{client(), "LabelAtRight", 4920, 1050, 1080, 240, QStringLiteral("同时使用系数")};
+    // a text smaller than the window font, one in a face that lacks its characters, and the ‰ sign,
+    // which the symbol font draws
+    ui::Label LabelSmall{client(), "LabelSmall", 45, 1800, 1500, 240, QStringLiteral("管段长度")};
+    ui::Label LabelFallback{client(), "LabelFallback", 1800, 1800, 1500, 240, QStringLiteral("版本：3.00")};
+    ui::Label LabelPerMille{client(), "LabelPerMille", 3600, 1800, 1500, 240, QStringLiteral("水力坡度(‰)")};
+    // a list refilled by an option with items wider than it
+    ui::Frame Frame1{client(), "Frame1", 45, 2400, 3000, 1200, QStringLiteral("阀门井")};
+    ui::ComboBox ComboRefilled{&Frame1, "ComboRefilled", ui::ComboStyle::DropdownList, 90, 300, 1000};
+    ui::OptionButton OptionStraight{&Frame1, "OptionStraight",        1300, 300, 1500,
+                                    255,     QStringLiteral("直通式")};
+    ui::OptionButton OptionTee{&Frame1, "OptionTee", 1300, 600, 1500, 255, QStringLiteral("三通式")};
+};
+
 class LayoutCheck : public WindowTest {};
 
 TEST_F(LayoutCheck, FindsEveryFaultOfABadWindowAndNothingElse) {
@@ -75,6 +141,29 @@ TEST_F(LayoutCheck, FindsEveryFaultOfABadWindowAndNothingElse) {
     for (const char* good :
          {"Frame1", "Label1", "Text1", "Frame2", "ButtonFits", "TextHidden", "LabelWrapFits"})
         EXPECT_EQ(reported(QString::fromLatin1(good)), 0) << good << " reported:\n" << all.toStdString();
+}
+
+TEST_F(LayoutCheck, FindsWhatTheFirstLookMissedAndNothingElse) {
+    BadLook window;
+    window.show();
+    processEvents();
+    const QStringList faults = sweeps::layoutFaults(window);
+    const QString all = faults.join(QChar(10));
+    auto reported = [&](const QStringList& in, const char* control) {
+        return in.filter(QStringLiteral("/") + QString::fromLatin1(control) + ':').size();
+    };
+    for (const char* bad : {"ComboItemCut", "ComboTall", "LabelTouching", "LabelUnderBox", "LabelAtBottom",
+                            "LabelAtRight", "LabelSmall", "LabelFallback"})
+        EXPECT_GT(reported(faults, bad), 0) << bad << " not reported in:\n" << all.toStdString();
+    for (const char* good : {"ComboItemsFit", "ComboShort", "LabelRoomy", "LabelAboveBox", "LabelPerMille",
+                             "ComboRefilled", "OptionStraight", "OptionTee", "Frame1"})
+        EXPECT_EQ(reported(faults, good), 0) << good << " reported:\n" << all.toStdString();
+
+    // The list that an option refills is cut only once the option is pressed.
+    const QStringList inEveryState = sweeps::layoutFaultsInEveryOptionState(window);
+    EXPECT_GT(reported(inEveryState, "ComboRefilled"), 0) << inEveryState.join(QChar(10)).toStdString();
+    EXPECT_TRUE(
+        inEveryState.filter(QStringLiteral("ComboRefilled")).value(0).contains(QStringLiteral("OptionTee")));
 }
 
 }  // namespace
