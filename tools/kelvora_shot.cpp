@@ -86,11 +86,11 @@ struct Target {
     QString name;
 };
 
-Target target(const QString& spec, ui::Form* shownWindow) {
-    const int dot = spec.indexOf('.');
-    if (dot > 0 && forms::hasFactory(spec.left(dot)))
-        return {forms::byName(spec.left(dot)), spec.mid(dot + 1)};
-    return {shownWindow, spec};
+Target target(const QString& wanted, ui::Form* shownWindow) {
+    const int dot = wanted.indexOf('.');
+    if (dot > 0 && forms::hasFactory(wanted.left(dot)))
+        return {forms::byName(wanted.left(dot)), wanted.mid(dot + 1)};
+    return {shownWindow, wanted};
 }
 
 QWidget* control(const Target& t) {

@@ -7,7 +7,7 @@
 #include "edition2/about.h"
 #include "edition2/logo.h"
 #include "edition2/pipe_materials.h"
-#include "edition2/special.h"
+#include "edition2/poem_window.h"
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
 

@@ -4,7 +4,7 @@
 #include "edition2/about.h"
 #include "edition2/form0.h"
 #include "edition2/logo.h"
-#include "edition2/special.h"
+#include "edition2/poem_window.h"
 #ifdef KELVORA_HAS_SUPPLY
 #include "edition2/supply_windows.h"
 #endif
@@ -27,10 +27,10 @@
 #include "edition2/form8.h"
 #endif
 #ifdef KELVORA_HAS_RAINWATER
-#include "edition2/form2.h"
-#include "edition2/form20.h"
 #include "edition2/form13.h"
 #include "edition2/form14.h"
+#include "edition2/form2.h"
+#include "edition2/form20.h"
 #include "rainwater/form10.h"
 #include "rainwater/form15.h"
 #endif

@@ -3,7 +3,7 @@
 
 #include "app/form9.h"
 #include "edition2/about.h"
-#include "edition2/special.h"
+#include "edition2/poem_window.h"
 #include "edition2_test.h"
 
 namespace edition2::testing {

@@ -1,4 +1,4 @@
-#include "edition2/special.h"
+#include "edition2/poem_window.h"
 
 #include <cmath>
 
