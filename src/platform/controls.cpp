@@ -667,8 +667,24 @@ void ListBox::addItem(const QString& item) {
     programmatic_ = true;
     const int before = currentRow();
     QListWidget::addItem(item);
+    rememberSize(*QListWidget::item(count() - 1));
     if (before < 0) setCurrentRow(-1);
     programmatic_ = false;
+}
+
+void ListBox::rememberSize(QListWidgetItem& line) {
+    ensurePolished();  // the style sheet sets the font lines are measured in
+    line.setData(Qt::SizeHintRole, QVariant());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    line.setData(Qt::SizeHintRole, itemDelegate()->sizeHint(option, indexFromItem(&line)));
+}
+
+void ListBox::changeEvent(QEvent* e) {
+    QListWidget::changeEvent(e);
+    // A new font or style measures lines differently.
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        for (int i = 0; i < count(); ++i) rememberSize(*QListWidget::item(i));
 }
 
 void ListBox::removeItem(int index) {

@@ -258,7 +258,13 @@ class ListBox : public QListWidget {
     void setListIndex(int index);  // runs Click
     QString text() const;
 
+  protected:
+    void changeEvent(QEvent* e) override;
+
   private:
+    // Each added line's size is measured once and kept with it: selecting a line lays every line out
+    // again, and measuring them all anew at each selection grows with the list.
+    void rememberSize(QListWidgetItem& line);
     bool programmatic_ = false;
 };
 

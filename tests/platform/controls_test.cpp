@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -561,6 +562,53 @@ TEST_F(Registry, CloseBoxRunsUnloadWhichMayCancel) {
     g.refuse = false;
     g.close();
     EXPECT_EQ(forms::find<Guarded>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A list box lays its lines out exactly as a plain list does, and again after its font or style changes.
+TEST(ListBoxLines, LieWhereAPlainListPutsThem) {
+    QWidget window;
+    ui::ListBox box(&window, QStringLiteral("List1"), 0, 0, 1300, 2400);
+    QListWidget plain(&window);
+    plain.setGeometry(box.geometry());
+    const QStringList lines{QStringLiteral("12+3="),
+                            QString(),
+                            QStringLiteral("= 15"),
+                            QString(),
+                            QStringLiteral("求和 1.5"),
+                            QString(),
+                            QString(),
+                            QStringLiteral("x")};
+    const auto expectSameRects = [&](const char* when) {
+        for (int i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(box.visualItemRect(box.item(i)), plain.visualItemRect(plain.item(i)))
+                << when << " line " << i;
+    };
+    for (const QString& line : lines) {
+        box.addItem(line);
+        plain.addItem(line);
+        box.setListIndex(box.listCount() - 1);
+        plain.setCurrentRow(plain.count() - 1);
+    }
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_GT(plain.visualItemRect(plain.item(0)).height(), 0);
+    expectSameRects("shown");
+
+    QFont larger = window.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    window.setFont(larger);
+    QCoreApplication::processEvents();
+    ASSERT_GT(plain.visualItemRect(plain.item(0)).height(), 0);
+    expectSameRects("larger font");
+
+    box.setStyleSheet(QStringLiteral("QListView::item { padding: 4px; }"));
+    plain.setStyleSheet(box.styleSheet());
+    QCoreApplication::processEvents();
+    expectSameRects("style sheet");
 }
 
 }  // namespace
