@@ -3,6 +3,7 @@
 #include "app/shell.h"
 #include "drainage/form30.h"
 #include "drainage/outdoor_pipe.h"
+#include "drainage/outdoor_texts.h"
 #include "drainage/pipe_defaults.h"
 #include "platform/dialogs.h"
 #include "platform/input_check.h"
@@ -11,15 +12,8 @@
 namespace drainage {
 
 namespace {
-const QString kFullFlowTitle = QStringLiteral("确认数据完整性");
-const QString kPartialFlowTitle = QStringLiteral("确认数据正确性");
-const QString kNoDiameter = QStringLiteral("请选择管径");
-const QString kNoSlope = QStringLiteral("请选择坡度");
-const QString kNoFillingRatio = QStringLiteral("请选择充满度");
-const QString kFillingAboveCode =
-    QStringLiteral("您所选择的充满度大于规范规定【GBJ 14-87 第3.2.3条】，继续请选择确定，返回请选择取消。");
+using namespace outdoor;
 const QString kUsageTip = QStringLiteral("请先选定管材，然后选择水流形式：满流或非满流，再选择坡度等。");
-constexpr double kMillimetresPerMetre = 1000.0;
 
 void fillNarrowFillingRatios(ui::ComboBox& combo) {
     for (std::size_t i = 0; i < kNarrowFillingRatioCount; ++i)

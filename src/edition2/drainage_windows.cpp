@@ -4,6 +4,7 @@
 
 #include "app/shell.h"
 #include "drainage/outdoor_pipe.h"
+#include "drainage/outdoor_texts.h"
 #include "drainage/pipe_defaults.h"
 #include "drainage/stack_flow.h"
 #include "edition2/stack_tables.h"
@@ -20,16 +21,9 @@ using drainage::PipeMaterial;
 
 namespace {
 
-const QString kNoSize = QStringLiteral("请选择管径");
-const QString kNoSlope = QStringLiteral("请选择坡度");
-const QString kNoRatio = QStringLiteral("请选择充满度");
+using namespace drainage::outdoor;
 const QString kNoRatioInFullFlow = QStringLiteral("请选择坡充满度");
-const QString kFullFlowTitle = QStringLiteral("确认数据完整性");
-const QString kPartialFlowTitle = QStringLiteral("确认数据正确性");
-const QString kFillingAboveCode =
-    QStringLiteral("您所选择的充满度大于规范规定【GBJ 14-87 第3.2.3条】，继续请选择确定，返回请选择取消。");
 const QString kUsageTip = QStringLiteral("请先选定管材，然后选择水流形式：满流或非满流，再选择管材等。");
-constexpr double kMillimetresPerMetre = 1000.0;
 
 // The slope lists as Kelvora V2 writes them: "10.0" in the concrete and HDPE lists, whole numbers below 10
 // without a decimal in the cast-iron and PVC-U lists.
@@ -62,9 +56,9 @@ QString withLeadingZero(const QString& text) {
 Form1::Form1() {
     for (ui::ComboBox* combo : {&Combo1, &Combo2, &Combo3})
         combo->setComboStyle(ui::ComboStyle::DropdownCombo);
-    Combo1.setText(kNoSize);
+    Combo1.setText(kNoDiameter);
     Combo2.setText(kNoSlope);
-    Combo3.setText(kNoRatio);
+    Combo3.setText(kNoFillingRatio);
     ui::setWidthTw(&Option7, 1800);
     // The design parameters are 90 twips wider than designed, so that the labels and the longest prompt,
     // "请选择坡充满度", read whole in the window font; what lies right of them moves along.
@@ -117,7 +111,7 @@ void Form1::Option4_Click() {
 void Form1::Option3_Click() {
     fullFlowMaterial();
     Combo1.clear();
-    Combo1.setText(kNoSize);
+    Combo1.setText(kNoDiameter);
 }
 
 void Form1::partialOnlyMaterial(PipeMaterial chosen) {
@@ -132,9 +126,9 @@ void Form1::partialOnlyMaterial(PipeMaterial chosen) {
     Text2.setText(QString());
     for (ui::ComboBox* combo : {&Combo1, &Combo2, &Combo3}) combo->setEnabled(true);
     Combo3.clear();
-    Combo3.setText(kNoRatio);
+    Combo3.setText(kNoFillingRatio);
     Combo1.clear();
-    Combo1.setText(kNoSize);
+    Combo1.setText(kNoDiameter);
     if (chosen == PipeMaterial::CastIron)
         ui::fillList(Combo1, drainage::kCastIronSizes);
     else
@@ -157,7 +151,7 @@ void Form1::Option1_Click() {
     Combo3.setEnabled(false);
     Combo3.setText(kNoRatioInFullFlow);
     Combo1.clear();
-    Combo1.setText(kNoSize);
+    Combo1.setText(kNoDiameter);
     if (Option4.value())
         ui::fillList(Combo1, drainage::kConcreteFullFlowSizes);
     else
@@ -170,9 +164,9 @@ void Form1::Option1_Click() {
 void Form1::Option2_Click() {
     for (ui::ComboBox* combo : {&Combo1, &Combo2, &Combo3}) combo->setEnabled(true);
     Combo3.clear();
-    Combo3.setText(kNoRatio);
+    Combo3.setText(kNoFillingRatio);
     Combo1.clear();
-    Combo1.setText(kNoSize);
+    Combo1.setText(kNoDiameter);
     if (Option4.value()) {
         ui::fillList(Combo1, drainage::kConcretePartialFlowSizes);
         fillRatios(Combo3, drainage::kFillingRatios.size());
@@ -200,7 +194,7 @@ void Form1::Combo1_Change() {
     const QString size = Combo1.text();
     // The placeholder, an empty box and a text that is no number all mean no diameter.
     const double diameter =
-        size == kNoSize ? 0.0 : num::parseNumber(size).value_or(0.0) / kMillimetresPerMetre;
+        size == kNoDiameter ? 0.0 : num::parseNumber(size).value_or(0.0) / kMillimetresPerMetre;
     writeDiameter(num::fullPrecision(diameter));
 }
 
@@ -266,12 +260,12 @@ void Form1::Command1_Click() {
 
     // A typed text counts only when it is one of the list's items; otherwise nothing is chosen.
     const int sizePosition = itemPosition(Combo1);
-    if (sizePosition < 0) return refuse(kNoSize, title);
+    if (sizePosition < 0) return refuse(kNoDiameter, title);
     if (itemPosition(Combo2) < 0 && Combo2.text() != suggestedSlope_) return refuse(kNoSlope, title);
-    if (!fullFlow && itemPosition(Combo3) < 0) return refuse(kNoRatio, title);
+    if (!fullFlow && itemPosition(Combo3) < 0) return refuse(kNoFillingRatio, title);
     const std::optional<double> slope = num::parseNumber(Combo2.text());
     const std::optional<double> size = num::parseNumber(Combo1.text());
-    if (!slope || !size) return refuse(kNoSize, title);
+    if (!slope || !size) return refuse(kNoDiameter, title);
     const drainage::RoughnessRow& roughness = drainage::roughnessOf(*chosen);
     double diameter = *size / kMillimetresPerMetre;
 
@@ -282,7 +276,7 @@ void Form1::Command1_Click() {
         const QString velocity = withLeadingZero(rounded);
         const QString flow =
             texts.picture(drainage::fullFlowRate(num::parseNumber(velocity).value_or(0), diameter), "#.###");
-        if (!texts.finite()) return refuse(kNoSize, title);
+        if (!texts.finite()) return refuse(kNoDiameter, title);
         Text4.setText(rounded);
         Text1.setText(velocity);
         Text2.setText(flow);
@@ -291,11 +285,11 @@ void Form1::Command1_Click() {
 
     const std::optional<double> angle =
         drainage::sectionAngle(Combo3.text().toStdString(), NumberTexts::Edition2);
-    if (!angle) return refuse(kNoRatio, title);
+    if (!angle) return refuse(kNoFillingRatio, title);
     Text9.setText(num::fullPrecision(*angle));
     if (*chosen == PipeMaterial::PvcU) {
         // The inner diameter of the chosen size, by its position in the list.
-        if (sizePosition >= static_cast<int>(drainage::kPvcuSizes.size())) return refuse(kNoSize, title);
+        if (sizePosition >= static_cast<int>(drainage::kPvcuSizes.size())) return refuse(kNoDiameter, title);
         Combo4.clear();
         for (const auto& row : drainage::kPvcuSizes) Combo4.addItem(ui::toQString(row.inner));
         Combo4.setListIndex(sizePosition);
@@ -317,7 +311,7 @@ void Form1::Command1_Click() {
     const QString flow = texts.picture(drainage::partialFlowRate(num::parseNumber(shown).value_or(0),
                                                                  num::parseNumber(wettedArea).value_or(0)),
                                        "#.###");
-    if (!texts.finite()) return refuse(kNoSize, title);
+    if (!texts.finite()) return refuse(kNoDiameter, title);
     Text7.setText(radiusRatio);
     Text10.setText(wettedArea);
     if (*chosen != PipeMaterial::PvcU) Text4.setText(rounded);
@@ -341,9 +335,9 @@ void Form1::Command2_Click() {
 }
 
 void Form1::Command3_Click() {
-    Combo1.setText(kNoSize);
+    Combo1.setText(kNoDiameter);
     Combo2.setText(kNoSlope);
-    Combo3.setText(kNoRatio);
+    Combo3.setText(kNoFillingRatio);
     Text1.setText(QString());
     Text2.setText(QString());
 }

@@ -120,24 +120,9 @@ void form18::Option2_Click() {
 void form18::Command1_Click() {
     using supply::FlowMethod;
     // Every value the calculation reads is checked before anything is written.
-    const int t = Combo1.listIndex();
-    if (t < 0 || t >= static_cast<int>(supply::kSupplyBuildingTypes.size()))
-        return (void)refuse(Combo1, QStringLiteral("请选择建筑物类型！"));
-    const FlowMethod method = supply::kSupplyBuildingTypes[static_cast<std::size_t>(t)].method;
-    const auto ng = numberOf(Text1.text());
-    if (!ng || *ng < 0) return (void)refuse(Text1, QStringLiteral("请输入给水当量！"));
-    const auto qmax = numberOf(Text2.text());
-    if (!qmax || *qmax < 0) return (void)refuse(Text2, QStringLiteral("请输入最大器具流量！"));
-    const auto length = numberOf(Text7.text());
-    if (!Text7.text().isEmpty() && (!length || *length < 0))
-        return (void)refuse(Text7, QStringLiteral("请输入管段长度！"));
-    const auto c = numberOf(Text9.text());
-    if (!c || *c <= 0) return (void)refuse(Text9, QStringLiteral("请输入海澄-威廉系数C！"));
-    const auto k = numberOf(Combo5.text());
-    const auto dj = numberOf(Combo7.text());
-    if (!k || !dj || *dj <= 0) return (void)refuse(Combo2, QStringLiteral("请选择管径！"));
-    if (method == FlowMethod::Residential && !numberOf(Text3.text()))
-        return (void)refuse(Text3, QStringLiteral("请输入流量Q！"));
+    const auto in = checkedInputs();
+    if (!in) return;
+    const FlowMethod method = supply::kSupplyBuildingTypes[static_cast<std::size_t>(in->buildingType)].method;
 
     const FlushValves valves = flushValves_.value_or(FlushValves{0, 0, 0});
     // Each step writes its box and the next reads it back; the texts are formed before any box is
@@ -147,38 +132,38 @@ void form18::Command1_Click() {
     QString flow = Text3.text();             // Text3 at full precision
     switch (method) {
         case FlowMethod::SquareRoot: {
-            flow = texts.full(supply::squareRootFlow(valueOf(Combo8.text()), *ng));
+            flow = texts.full(supply::squareRootFlow(valueOf(Combo8.text()), in->ng));
             if (Option2.value() && valves.count > 0) {
                 // The table counted each flush valve with 0.5; the cap counts its full 6.0.
                 flow = texts.full(valueOf(flow) + supply::kFlushValveExtraFlow);
-                limitEquivalent = texts.full(supply::flushValveFullEquivalent(*ng, valves.count));
+                limitEquivalent = texts.full(supply::flushValveFullEquivalent(in->ng, valves.count));
             }
             const double cap = supply::equivalentFlow(valueOf(limitEquivalent));
             if (cap < valueOf(flow))
                 flow = texts.full(cap);
-            else if (*qmax > valueOf(flow))
+            else if (in->qmax > valueOf(flow))
                 flow = Text2.text();
             break;
         }
         case FlowMethod::Residential:
-            if (*qmax > valueOf(flow)) flow = Text2.text();
+            if (in->qmax > valueOf(flow)) flow = Text2.text();
             break;
         case FlowMethod::Percentage:
-            flow = texts.full(supply::equivalentFlow(*ng));
+            flow = texts.full(supply::equivalentFlow(in->ng));
             if (valves.count > 0 && valves.coefficient * valves.count < 1)
                 flow = texts.full(supply::flushValveShareReplaced(valueOf(flow), valves.coefficient,
                                                                   valves.equivalent, valves.count));
-            if (*qmax > valueOf(flow)) flow = Text2.text();
+            if (in->qmax > valueOf(flow)) flow = Text2.text();
             break;
     }
     const QString cubicMetres =
         texts.picture(valueOf(flow) * supply::kLitresPerSecondToCubicMetresPerHour, "0.00#");
     // The hydraulics use the flow in m³/h as displayed.
     const double qh = valueOf(cubicMetres);
-    const QString unitLoss = texts.picture(app::hazenWilliamsUnitLoss(*k, *c, *dj, qh), "0.00##");
-    const QString velocity = texts.picture(app::pipeVelocity(qh, *dj), "0.00#");
+    const QString unitLoss = texts.picture(app::hazenWilliamsUnitLoss(in->k, in->c, in->dj, qh), "0.00##");
+    const QString velocity = texts.picture(app::pipeVelocity(qh, in->dj), "0.00#");
     const QString headLoss =
-        Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(*length * valueOf(unitLoss), "0.00#");
+        Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(in->length * valueOf(unitLoss), "0.00#");
     if (!texts.finite()) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
 
     Text4.setText(limitEquivalent);

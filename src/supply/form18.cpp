@@ -216,27 +216,38 @@ std::optional<double> form18::flushValveCount() {
     return n;
 }
 
-void form18::Command1_Click() {
-    // Every value the calculation reads is checked before anything is written.
+std::optional<form18::Inputs> form18::checkedInputs() {
+    const auto refused = [this](QWidget& box, const QString& prompt) {
+        refuse(box, prompt);
+        return std::optional<Inputs>();
+    };
     const int p = Combo1.listIndex();
     if (p < 0 || p >= static_cast<int>(kSupplyBuildingTypes.size()))
-        return (void)refuse(Combo1, QStringLiteral("请选择建筑物类型！"));
+        return refused(Combo1, QStringLiteral("请选择建筑物类型！"));
     const FlowMethod method = kSupplyBuildingTypes[static_cast<std::size_t>(p)].method;
     // The three boxes take no minus sign from the keyboard: a pasted negative is refused too.
     const auto ng = numberOf(Text1.text());
-    if (!ng || *ng < 0) return (void)refuse(Text1, QStringLiteral("请输入给水当量！"));
+    if (!ng || *ng < 0) return refused(Text1, QStringLiteral("请输入给水当量！"));
     const auto qmax = numberOf(Text2.text());
-    if (!qmax || *qmax < 0) return (void)refuse(Text2, QStringLiteral("请输入最大器具流量！"));
+    if (!qmax || *qmax < 0) return refused(Text2, QStringLiteral("请输入最大器具流量！"));
     const auto length = numberOf(Text7.text());
     if (!Text7.text().isEmpty() && (!length || *length < 0))
-        return (void)refuse(Text7, QStringLiteral("请输入管段长度！"));
+        return refused(Text7, QStringLiteral("请输入管段长度！"));
     const auto c = numberOf(Text9.text());
-    if (!c || *c <= 0) return (void)refuse(Text9, QStringLiteral("请输入海澄-威廉系数C！"));
+    if (!c || *c <= 0) return refused(Text9, QStringLiteral("请输入海澄-威廉系数C！"));
     const auto k = numberOf(Combo5.text());
     const auto dj = numberOf(Combo7.text());
-    if (!k || !dj || *dj <= 0) return (void)refuse(Combo2, QStringLiteral("请选择管径！"));
+    if (!k || !dj || *dj <= 0) return refused(Combo2, QStringLiteral("请选择管径！"));
     if (method == FlowMethod::Residential && !numberOf(Text3.text()))
-        return (void)refuse(Text3, QStringLiteral("请输入流量Q！"));
+        return refused(Text3, QStringLiteral("请输入流量Q！"));
+    return Inputs{p, *ng, *qmax, *c, *k, *dj, Text7.text().isEmpty() ? 0.0 : *length};
+}
+
+void form18::Command1_Click() {
+    // Every value the calculation reads is checked before anything is written.
+    const auto in = checkedInputs();
+    if (!in) return;
+    const FlowMethod method = kSupplyBuildingTypes[static_cast<std::size_t>(in->buildingType)].method;
 
     const QString tableFault =
         QStringLiteral("卫生器具当量表中自闭式冲洗阀大便器的数据不是有效的数值，请检查！");
@@ -244,8 +255,8 @@ void form18::Command1_Click() {
     double flushCoefficient = 0;
     double flushEquivalent = 0;
     const bool squareRootWithFlushValve =
-        method == FlowMethod::SquareRoot && Option2.value() && *qmax == kFlushValveFlow;
-    const bool percentageWithFlow = method == FlowMethod::Percentage && *qmax > 0;
+        method == FlowMethod::SquareRoot && Option2.value() && in->qmax == kFlushValveFlow;
+    const bool percentageWithFlow = method == FlowMethod::Percentage && in->qmax > 0;
     if (squareRootWithFlushValve || percentageWithFlow) {
         const auto n = flushValveCount();
         if (!n) return (void)refuse(Text1, tableFault);
@@ -267,40 +278,40 @@ void form18::Command1_Click() {
     QString flow = Text3.text();             // Text3 at full precision
     switch (method) {
         case FlowMethod::SquareRoot: {
-            flow = texts.full(squareRootFlow(valueOf(Combo8.text()), *ng));
+            flow = texts.full(squareRootFlow(valueOf(Combo8.text()), in->ng));
             if (squareRootWithFlushValve) {
                 flow = texts.full(valueOf(flow) + kFlushValveExtraFlow);
-                limitEquivalent = texts.full(flushValveFullEquivalent(*ng, flushValves));
+                limitEquivalent = texts.full(flushValveFullEquivalent(in->ng, flushValves));
             }
             // The sum of the rated fixture flows caps the result; only below it does qmax count.
             const double upperLimit = equivalentFlow(valueOf(limitEquivalent));
             if (upperLimit < valueOf(flow))
                 flow = texts.full(upperLimit);
-            else if (*qmax > valueOf(flow))
+            else if (in->qmax > valueOf(flow))
                 flow = Text2.text();
             break;
         }
         case FlowMethod::Residential:
-            if (*qmax > valueOf(flow)) flow = Text2.text();
+            if (in->qmax > valueOf(flow)) flow = Text2.text();
             break;
         case FlowMethod::Percentage:
-            flow = texts.full(equivalentFlow(*ng));
+            flow = texts.full(equivalentFlow(in->ng));
             if (percentageWithFlow) {
                 const double share = flushCoefficient * flushValves;
                 if (share > 0 && share < 1)
                     flow = texts.full(flushValveShareReplaced(valueOf(flow), flushCoefficient,
                                                               flushEquivalent, flushValves));
-                if (*qmax > valueOf(flow)) flow = Text2.text();
+                if (in->qmax > valueOf(flow)) flow = Text2.text();
             }
             break;
     }
     const QString cubicMetres = texts.picture(valueOf(flow) * kLitresPerSecondToCubicMetresPerHour, "0.00#");
     // The hydraulics use the flow in m³/h as displayed.
     const double qh = valueOf(cubicMetres);
-    const QString unitLoss = texts.picture(app::hazenWilliamsUnitLoss(*k, *c, *dj, qh), "0.00##");
-    const QString velocity = texts.picture(app::pipeVelocity(qh, *dj), "0.00#");
+    const QString unitLoss = texts.picture(app::hazenWilliamsUnitLoss(in->k, in->c, in->dj, qh), "0.00##");
+    const QString velocity = texts.picture(app::pipeVelocity(qh, in->dj), "0.00#");
     const QString headLoss =
-        Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(*length * valueOf(unitLoss), "0.00#");
+        Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(in->length * valueOf(unitLoss), "0.00#");
     if (!texts.finite()) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
 
     Text4.setText(limitEquivalent);

@@ -101,6 +101,14 @@ class form18 : public ui::Form {
     void applyMaterial(std::span<const IndoorPipeMaterial> materials);
     // The input-check message, focus back to the control; always returns false.
     bool refuse(QWidget& control, const QString& prompt);
+    // The values every calculation reads, each checked in the order the window asks for them; nothing
+    // once one is refused (its message shown, the focus on its box).
+    struct Inputs {
+        int buildingType;
+        double ng, qmax, c, k, dj;
+        double length;  // 0 while its box is empty
+    };
+    std::optional<Inputs> checkedInputs();
 
     // What the report quotes: the inputs, and the results as the last calculation left them.
     ui::CalculatedInputs calculated_{&Combo1, &Combo8, &Text1,  &Text2,  &Text7,   &Combo3,
