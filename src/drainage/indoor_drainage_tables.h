@@ -71,14 +71,24 @@ inline constexpr std::array kPvcuDedicatedVent{
 };
 static_assert(kPvcuDedicatedVent.size() == 2);
 
+// The four stack tables of one edition, by material and vent type.
+struct StackCapacityTables {
+    std::span<const StackCapacityRow> castIronStackVentOnly, castIronDedicatedVent;
+    std::span<const StackCapacityRow> pvcuStackVentOnly, pvcuDedicatedVent;
+};
+
 // Table of a (material, vent type) pair by list positions: material 0 is cast iron, any other
 // position PVC-U; vent 0 is stack vent only, any other position a dedicated vent stack.
+constexpr std::span<const StackCapacityRow> stackCapacityTable(const StackCapacityTables& tables,
+                                                               int materialPos, int ventPos) {
+    if (materialPos == 0) return ventPos == 0 ? tables.castIronStackVentOnly : tables.castIronDedicatedVent;
+    return ventPos == 0 ? tables.pvcuStackVentOnly : tables.pvcuDedicatedVent;
+}
+
 constexpr std::span<const StackCapacityRow> stackCapacityTable(int materialPos, int ventPos) {
-    if (materialPos == 0)
-        return ventPos == 0 ? std::span<const StackCapacityRow>(kCastIronStackVentOnly)
-                            : std::span<const StackCapacityRow>(kCastIronDedicatedVent);
-    return ventPos == 0 ? std::span<const StackCapacityRow>(kPvcuStackVentOnly)
-                        : std::span<const StackCapacityRow>(kPvcuDedicatedVent);
+    return stackCapacityTable(
+        {kCastIronStackVentOnly, kCastIronDedicatedVent, kPvcuStackVentOnly, kPvcuDedicatedVent}, materialPos,
+        ventPos);
 }
 
 // ---------------------------------------------------------------------------------------------

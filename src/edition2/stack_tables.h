@@ -37,11 +37,9 @@ static_assert(kPvcuDedicatedVent.size() == 3);
 // Material 0 is cast iron, any other position (or none) PVC-U; vent 0 is stack vent only, any other a
 // dedicated vent stack.
 constexpr std::span<const StackCapacityRow> stackCapacityTable(int materialPos, int ventPos) {
-    if (materialPos == 0)
-        return ventPos == 0 ? std::span<const StackCapacityRow>(kCastIronStackVentOnly)
-                            : std::span<const StackCapacityRow>(kCastIronDedicatedVent);
-    return ventPos == 0 ? std::span<const StackCapacityRow>(kPvcuStackVentOnly)
-                        : std::span<const StackCapacityRow>(kPvcuDedicatedVent);
+    return drainage::stackCapacityTable(
+        {kCastIronStackVentOnly, kCastIronDedicatedVent, kPvcuStackVentOnly, kPvcuDedicatedVent}, materialPos,
+        ventPos);
 }
 
 // The two square-root building types use fixed factors: q = qmax + factor · √Np.

@@ -23,9 +23,6 @@ double valueOf(const QString& text) {
     return num::parseNumber(text).value_or(0.0);
 }
 
-const QColor kOutOfRange(255, 0, 0);
-const QColor kNormal(0, 0, 0);
-
 }  // namespace
 
 // ---- Fixture table ------------------------------------------------------------------------------------
@@ -156,25 +153,7 @@ void form18::Command1_Click() {
             if (in->qmax > valueOf(flow)) flow = Text2.text();
             break;
     }
-    const QString cubicMetres =
-        texts.picture(valueOf(flow) * supply::kLitresPerSecondToCubicMetresPerHour, "0.00#");
-    // The hydraulics use the flow in m³/h as displayed.
-    const double qh = valueOf(cubicMetres);
-    const QString unitLoss = texts.picture(app::hazenWilliamsUnitLoss(in->k, in->c, in->dj, qh), "0.00##");
-    const QString velocity = texts.picture(app::pipeVelocity(qh, in->dj), "0.00#");
-    const QString headLoss =
-        Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(in->length * valueOf(unitLoss), "0.00#");
-    if (!texts.finite()) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
-
-    Text4.setText(limitEquivalent);
-    Text3.setText(flow);
-    Text12.setText(cubicMetres);
-    Text3.setText(num::formatPicture(valueOf(flow), "0.00#"));
-    Text10.setText(unitLoss);
-    Text5.setText(velocity);
-    Text11.setText(headLoss);
-    ui::setForeColor(&Text5, valueOf(Text5.text()) > supply::kVelocityLimit ? kOutOfRange : kNormal);
-    calculated_.record();
+    writeResults(*in, texts, limitEquivalent, flow);
 }
 
 // ---- Residential supply calculator --------------------------------------------------------------------

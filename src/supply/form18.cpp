@@ -305,13 +305,18 @@ void form18::Command1_Click() {
             }
             break;
     }
+    writeResults(*in, texts, limitEquivalent, flow);
+}
+
+void form18::writeResults(const Inputs& in, ui::ResultTexts& texts, const QString& limitEquivalent,
+                          const QString& flow) {
     const QString cubicMetres = texts.picture(valueOf(flow) * kLitresPerSecondToCubicMetresPerHour, "0.00#");
     // The hydraulics use the flow in m³/h as displayed.
     const double qh = valueOf(cubicMetres);
-    const QString unitLoss = texts.picture(app::hazenWilliamsUnitLoss(in->k, in->c, in->dj, qh), "0.00##");
-    const QString velocity = texts.picture(app::pipeVelocity(qh, in->dj), "0.00#");
+    const QString unitLoss = texts.picture(app::hazenWilliamsUnitLoss(in.k, in.c, in.dj, qh), "0.00##");
+    const QString velocity = texts.picture(app::pipeVelocity(qh, in.dj), "0.00#");
     const QString headLoss =
-        Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(in->length * valueOf(unitLoss), "0.00#");
+        Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(in.length * valueOf(unitLoss), "0.00#");
     if (!texts.finite()) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
 
     Text4.setText(limitEquivalent);

@@ -8,6 +8,7 @@
 
 #include "platform/calculated_inputs.h"
 #include "platform/form.h"
+#include "platform/input_check.h"
 #include "supply/indoor_pipe_materials.h"
 
 namespace supply {
@@ -109,6 +110,10 @@ class form18 : public ui::Form {
         double length;  // 0 while its box is empty
     };
     std::optional<Inputs> checkedInputs();
+    // From the flow in L/s on: the flow in m³/h, unit loss, velocity and head loss, written together once
+    // every text is a number; the velocity red above its limit.
+    void writeResults(const Inputs& in, ui::ResultTexts& texts, const QString& limitEquivalent,
+                      const QString& flow);
 
     // What the report quotes: the inputs, and the results as the last calculation left them.
     ui::CalculatedInputs calculated_{&Combo1, &Combo8, &Text1,  &Text2,  &Text7,   &Combo3,
