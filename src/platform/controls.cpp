@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QStyleOptionFrame>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
 
 #include "platform/form.h"
@@ -387,11 +389,83 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, int left, int
     setObjectName(name);
     place(this, left, top, width, height);
     setAutoDefault(false);
+    // The press or release has been painted; whatever the handlers change is painted the usual way.
+    connect(this, &QAbstractButton::pressed, this, &CommandButton::endOwnBackdrop);
+    connect(this, &QAbstractButton::released, this, &CommandButton::endOwnBackdrop);
     connect(this, &QPushButton::clicked, this, [this] { runIf(Click); });
 }
 
 void CommandButton::press() {
     runIf(Click);
+}
+
+std::optional<QColor> CommandButton::flatBackdrop() const {
+    if (autoFillBackground() || testAttribute(Qt::WA_OpaquePaintEvent) || graphicsEffect() ||
+        !styleSheet().isEmpty() || !isVisible())
+        return std::nullopt;
+    QRect r = rect();
+    const QWidget* child = this;
+    for (const QWidget* w = parentWidget(); w; child = w, w = w->parentWidget()) {
+        r.translate(child->pos());
+        // No other control of this parent draws there, above the button or below it.
+        for (const QObject* o : w->children()) {
+            if (o == child || !o->isWidgetType()) continue;
+            const auto* other = static_cast<const QWidget*>(o);
+            if (!other->isWindow() && other->isVisible() && other->geometry().intersects(r))
+                return std::nullopt;
+        }
+        if (w->graphicsEffect() || !w->styleSheet().isEmpty() || w->testAttribute(Qt::WA_StyledBackground) ||
+            w->testAttribute(Qt::WA_TranslucentBackground))
+            return std::nullopt;
+        // The parent itself draws nothing there but its background.
+        if (const auto* frame = qobject_cast<const Frame*>(w)) {
+            if (!frame->drawsNothingIn(r)) return std::nullopt;
+        } else if (w->isWindow()) {
+            if (!qobject_cast<const Form*>(w) || w->testAttribute(Qt::WA_NoSystemBackground))
+                return std::nullopt;
+        } else if (w->metaObject() != &QWidget::staticMetaObject) {
+            return std::nullopt;
+        }
+        if (w->autoFillBackground() || w->isWindow()) {
+            const QBrush& b =
+                w->palette().brush(w->autoFillBackground() ? w->backgroundRole() : QPalette::Window);
+            if (b.style() != Qt::SolidPattern || !b.isOpaque()) return std::nullopt;
+            return b.color();
+        }
+    }
+    return std::nullopt;
+}
+
+// For the length of one press or release: the button paints its backdrop itself, as an opaque widget.
+void CommandButton::beginOwnBackdrop() {
+    backdrop_ = flatBackdrop();
+    if (backdrop_) setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CommandButton::endOwnBackdrop() {
+    if (!backdrop_) return;
+    backdrop_.reset();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void CommandButton::mousePressEvent(QMouseEvent* e) {
+    beginOwnBackdrop();
+    const auto end = qScopeGuard([this] { endOwnBackdrop(); });
+    QPushButton::mousePressEvent(e);
+}
+
+void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
+    beginOwnBackdrop();
+    const auto end = qScopeGuard([this] { endOwnBackdrop(); });
+    QPushButton::mouseReleaseEvent(e);
+}
+
+void CommandButton::paintEvent(QPaintEvent* e) {
+    if (backdrop_) {
+        QPainter p(this);
+        p.fillRect(rect(), *backdrop_);
+    }
+    QPushButton::paintEvent(e);
 }
 
 // ---- CheckBox ----
@@ -733,6 +807,16 @@ void Frame::setCaption(const QString& c) {
         style()->unpolish(this);
         style()->polish(this);
     }
+}
+
+bool Frame::drawsNothingIn(const QRect& r) const {
+    // Within the contents the frame draws its background only, except where its caption reaches down.
+    if (!contentsRect().adjusted(1, 1, -1, -1).contains(r)) return false;
+    if (title().isEmpty()) return true;
+    QStyleOptionGroupBox opt;
+    initStyleOption(&opt);
+    const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
+    return !caption.adjusted(-2, -2, 2, 2).intersects(r);
 }
 
 void Frame::mousePressEvent(QMouseEvent* e) {

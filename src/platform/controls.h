@@ -27,6 +27,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -149,6 +150,23 @@ class CommandButton : public QPushButton {
     void press();
     QString caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
+    // The one colour that shows through the button's rounded corners, when all that lies under it is that
+    // colour: no other control, no frame line or caption, no picture or styled background.
+    std::optional<QColor> flatBackdrop() const;
+
+  protected:
+    // Qt repaints a button at once when it is pressed and again when it is released, and with it
+    // everything under it: the window's background, the frames around it and their captions. While it
+    // repaints for a press or a release, a button with a flat backdrop paints that colour itself and is
+    // repainted alone; the pixels are the same.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    void beginOwnBackdrop();
+    void endOwnBackdrop();
+    std::optional<QColor> backdrop_;
 };
 
 class CheckBox : public QCheckBox {
@@ -277,6 +295,8 @@ class Frame : public QGroupBox {
     QString caption() const { return title(); }
     // A frame without a caption draws its line at its top (the style sheet asks "captioned").
     void setCaption(const QString& c);
+    // Whether the frame draws nothing (no line, no caption) within this rectangle of its own.
+    bool drawsNothingIn(const QRect& r) const;
 
   protected:
     void mousePressEvent(QMouseEvent* e) override;

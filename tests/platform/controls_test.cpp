@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -612,3 +613,83 @@ TEST(ListBoxLines, LieWhereAPlainListPutsThem) {
 }
 
 }  // namespace
+
+// Buttons where only the window's colour lies under them, and buttons over a frame's caption, on its line
+// and over another control.
+class Backdrops : public ui::Form {
+  public:
+    static constexpr const char* kName = "Backdrops";
+    Backdrops() : ui::Form(kName, "Backdrops", 7000, 3600) {}
+    ui::Frame Frame1{client(), "Frame1", 150, 150, 3600, 3000, "框架标题"};
+    ui::Label Label1{client(), "Label1", 4000, 1800, 1500, 300, "标签"};
+    ui::CommandButton OnClient{client(), "OnClient", 4000, 300, 825, 825, "计 算"};
+    ui::CommandButton InFrame{&Frame1, "InFrame", 600, 900, 825, 825, "计算"};
+    ui::CommandButton OnCaption{&Frame1, "OnCaption", 150, 0, 1200, 375, "题"};
+    ui::CommandButton OnLine{&Frame1, "OnLine", 3300, 1500, 600, 375, "线"};
+    ui::CommandButton OverLabel{client(), "OverLabel", 5000, 1700, 900, 500, "标"};
+};
+
+// What the screen shows of a window: its backing store, as the last repaints left it.
+QImage onScreen(QWidget& w) {
+    return w.screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+// The window drawn whole, from scratch.
+QImage drawnWhole(QWidget& w) {
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Presses and releases the button, checking after each that the screen shows what the whole window drawn
+// afresh shows.
+void expectPressShowsWhatTheWindowDraws(ui::CommandButton& b, const char* when) {
+    QWidget& w = *b.window();
+    QTest::mousePress(&b, Qt::LeftButton);
+    EXPECT_EQ(onScreen(w), drawnWhole(w)) << b.objectName().toStdString() << " pressed, " << when;
+    QTest::mouseRelease(&b, Qt::LeftButton);
+    EXPECT_EQ(onScreen(w), drawnWhole(w)) << b.objectName().toStdString() << " released, " << when;
+    processEvents();
+}
+
+TEST(ButtonBackdrop, PressedButtonsShowWhatTheWholeWindowDraws) {
+    Backdrops w;
+    w.show();
+    processEvents();
+    ASSERT_EQ(onScreen(w).size(), drawnWhole(w).size());
+    ASSERT_EQ(onScreen(w), drawnWhole(w));
+    // Only the window's colour under these two: they repaint alone.
+    const QColor windowColour = w.palette().color(QPalette::Window);
+    EXPECT_EQ(w.OnClient.flatBackdrop(), windowColour);
+    EXPECT_EQ(w.InFrame.flatBackdrop(), windowColour);
+    // The caption, the frame's line, another control: drawn the usual way.
+    EXPECT_EQ(w.OnCaption.flatBackdrop(), std::nullopt);
+    EXPECT_EQ(w.OnLine.flatBackdrop(), std::nullopt);
+    EXPECT_EQ(w.OverLabel.flatBackdrop(), std::nullopt);
+
+    ui::CommandButton* buttons[] = {&w.OnClient, &w.InFrame, &w.OnCaption, &w.OnLine, &w.OverLabel};
+    const auto pressAll = [&](const char* when) {
+        for (ui::CommandButton* b : buttons) expectPressShowsWhatTheWindowDraws(*b, when);
+    };
+    pressAll("as made");
+    // Each change below alters what lies under a button; the next press must show it at once.
+    ui::setBackColor(&w.Frame1, QColor(0xff, 0xe0, 0xc0));
+    EXPECT_EQ(w.InFrame.flatBackdrop(), QColor(0xff, 0xe0, 0xc0));
+    pressAll("frame coloured");
+    ui::setBackColor(w.client(), QColor(0xc0, 0xe0, 0xff));
+    EXPECT_EQ(w.OnClient.flatBackdrop(), QColor(0xc0, 0xe0, 0xff));
+    pressAll("client coloured");
+    QPalette p = w.palette();
+    p.setColor(QPalette::Window, QColor(0x30, 0x60, 0x30));
+    w.setPalette(p);
+    pressAll("window palette changed");
+    // A control moved under the button, a caption grown down to it, a larger font.
+    w.Label1.move(w.OnClient.geometry().center());
+    EXPECT_EQ(w.OnClient.flatBackdrop(), std::nullopt);
+    pressAll("label moved under a button");
+    w.Frame1.setCaption(QStringLiteral("一个很长很长很长的框架标题"));
+    w.InFrame.move(w.InFrame.x(), w.Frame1.contentsRect().top() + 1);
+    EXPECT_EQ(w.InFrame.flatBackdrop(), std::nullopt);
+    pressAll("caption reaching the button");
+    QFont big = w.font();
+    big.setPointSizeF(big.pointSizeF() * 3);
+    w.setFont(big);
+    pressAll("font tripled");
+}
