@@ -233,7 +233,6 @@ void form12::Command1_Click() {
     setConditionFlags();
     Text3.setText(num::fullPrecision(water));
     Text4.setText(num::fullPrecision(sludge));
-    Text6.setText(num::fullPrecision(volume));
     Text10.setText(num::fullPrecision(share));
     const TankType type = Text15.text() == QStringLiteral("Z") ? TankType::Brick : TankType::Concrete;
     const TankConditions conditions{Combo7.text() == kGroundWater, Text12.text() == QStringLiteral("Q"),

@@ -61,10 +61,6 @@ void writeResult(ui::TextBox& box, double value) {
     box.setText(num::fullPrecision(value));
 }
 
-void reformatResult(ui::TextBox& box) {
-    box.setText(num::formatPicture(num::parseNumber(box.text()).value_or(0.0), kResultPicture));
-}
-
 QString referenceText(const ReferenceTable& table) {
     QStringList paragraphs;
     for (const auto& paragraph : table.paragraphs) {
@@ -268,14 +264,13 @@ void form25::Command1_Click() {
     if (!ui::allFinite(drinking, days, domestic, decontamination, total, reserve, regulating))
         return in.refuseLargest();
 
-    writeResult(Text9, drinking);
+    Text9.setText(num::pictureOfFullPrecision(drinking, kResultPicture));
     Text7.setText(inHours ? num::fullPrecision(days) : Combo5.text());
-    writeResult(Text3, domestic);
-    writeResult(Text4, decontamination);
-    writeResult(Text5, total);
+    Text3.setText(num::pictureOfFullPrecision(domestic, kResultPicture));
+    Text4.setText(num::pictureOfFullPrecision(decontamination, kResultPicture));
+    Text5.setText(num::pictureOfFullPrecision(total, kResultPicture));
     writeResult(Text14, reserve);
     writeResult(Text15, regulating);
-    for (ui::TextBox* t : {&Text9, &Text3, &Text4, &Text5}) reformatResult(*t);
     calculated_.record();
 }
 

@@ -35,10 +35,21 @@ class CalculatedInputs {
     bool readyToReport(const QString& title = QStringLiteral("提示")) const;
 
   private:
-    QStringList state() const;
+    // What a user sees of one input: its text, or its choice for a check box or option button.
+    struct Shown {
+        QString text;
+        int choice = 0;
+        bool enabled = false;
+        bool operator==(const Shown&) const = default;
+    };
+    enum class Kind : unsigned char { Text, List, Check, Option, Label, Area, Other };
+    std::vector<Shown> state() const;
 
     std::vector<const QWidget*> inputs_;
-    std::optional<QStringList> recorded_;
+    // Each input's kind, found once when first asked (the controls are made after this object is
+    // declared in some windows), so that recording at each calculation casts nothing.
+    mutable std::vector<Kind> kinds_;
+    std::optional<std::vector<Shown>> recorded_;
 };
 
 }  // namespace ui

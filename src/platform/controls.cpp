@@ -102,7 +102,23 @@ void setHeightTw(QWidget* w, int height) {
     w->resize(w->width(), twips::toPx(height));
 }
 
+namespace {
+// Whether the widget's own palette already sets these roles to this colour in every colour group: setting
+// them again would change nothing, yet Qt would work out the whole inherited palette anew.
+bool ownsColour(const QWidget* w, std::initializer_list<QPalette::ColorRole> roles, const QColor& c) {
+    const QPalette& p = w->palette();
+    for (QPalette::ColorRole role : roles)
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (!p.isBrushSet(group, role)) return false;
+            const QBrush& b = p.brush(group, role);
+            if (b.style() != Qt::SolidPattern || b.color() != c || b != QBrush(c)) return false;
+        }
+    return true;
+}
+}  // namespace
+
 void setForeColor(QWidget* w, const QColor& c) {
+    if (ownsColour(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, c)) return;
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::Text, c);
@@ -116,6 +132,8 @@ QColor foreColor(const QWidget* w) {
     return w->palette().color(QPalette::WindowText);
 }
 void setBackColor(QWidget* w, const QColor& c) {
+    if (w->autoFillBackground() && ownsColour(w, {QPalette::Base, QPalette::Window, QPalette::Button}, c))
+        return;
     QPalette p = w->palette();
     p.setColor(QPalette::Base, c);
     p.setColor(QPalette::Window, c);

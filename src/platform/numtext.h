@@ -32,6 +32,11 @@ inline QString formatPicture(double x, std::string_view picture) {
 inline std::optional<double> parseNumber(const QString& text) {
     return parseNumberStd(text.toStdString());
 }
+// What a box shows that is written at full precision and then rewritten with a picture from the number
+// it holds (0 when that is no number): the same text, without laying the box out twice.
+inline QString pictureOfFullPrecision(double x, std::string_view picture) {
+    return formatPicture(parseNumberStd(fullPrecisionStd(x)).value_or(0.0), picture);
+}
 
 // Rounding and truncation rules of the original toolkit, named for what they do.
 double floorToInt(double x);                       // Int(): the largest whole number not above x

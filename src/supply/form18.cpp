@@ -320,9 +320,8 @@ void form18::writeResults(const Inputs& in, ui::ResultTexts& texts, const QStrin
     if (!texts.finite()) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
 
     Text4.setText(limitEquivalent);
-    Text3.setText(flow);
-    Text12.setText(cubicMetres);
     Text3.setText(num::formatPicture(valueOf(flow), "0.00#"));
+    Text12.setText(cubicMetres);
     Text10.setText(unitLoss);
     Text5.setText(velocity);
     Text11.setText(headLoss);

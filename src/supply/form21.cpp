@@ -82,12 +82,9 @@ void form21::Command1_Click() {
         Text1.setFocus();
         return;
     }
-    Text4.setText(num::fullPrecision(r.velocity));
-    Text5.setText(num::fullPrecision(r.headLoss));
-    Text6.setText(num::fullPrecision(r.flow));
-    Text4.setText(num::formatPicture(num::parseNumber(Text4.text()).value_or(0), "0.00"));
-    Text5.setText(num::formatPicture(num::parseNumber(Text5.text()).value_or(0), "0.000"));
-    Text6.setText(num::formatPicture(num::parseNumber(Text6.text()).value_or(0), "0.00"));
+    Text4.setText(num::pictureOfFullPrecision(r.velocity, "0.00"));
+    Text5.setText(num::pictureOfFullPrecision(r.headLoss, "0.000"));
+    Text6.setText(num::pictureOfFullPrecision(r.flow, "0.00"));
     calculated_.record();
 }
 

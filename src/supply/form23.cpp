@@ -153,12 +153,9 @@ void form23::Command1_Click() {
     if (!std::isfinite(qh) || !std::isfinite(qrh) || !std::isfinite(qx)) {
         return refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
     }
-    Text9.setText(qhText);
-    Text16.setText(num::fullPrecision(qrh));
-    Text3.setText(num::fullPrecision(qx));
-    for (ui::TextBox* box : {&Text9, &Text16, &Text3}) {
-        box->setText(num::formatPicture(num::parseNumber(box->text()).value_or(0), kResultPicture));
-    }
+    Text9.setText(num::pictureOfFullPrecision(qh, kResultPicture));
+    Text16.setText(num::pictureOfFullPrecision(qrh, kResultPicture));
+    Text3.setText(num::pictureOfFullPrecision(qx, kResultPicture));
     calculated_.record();
 }
 
