@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QAbstractItemView>
+#include <QBackingStore>
 #include <QFocusEvent>
 #include <QFontInfo>
 #include <QInputMethodEvent>
@@ -478,12 +479,66 @@ void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
     QPushButton::mouseReleaseEvent(e);
 }
 
-void CommandButton::paintEvent(QPaintEvent* e) {
-    if (backdrop_) {
-        QPainter p(this);
-        p.fillRect(rect(), *backdrop_);
+const QImage* CommandButton::picture(const QColor& backdrop) {
+    // Drawn into an image of the window's own kind, so that it is drawn exactly as on the window.
+    QBackingStore* store = window()->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    const qreal ratio = devicePixelRatioF();
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const auto same = [&](const Picture& c) {
+        return c.state == opt.state && c.rect == opt.rect && c.text == opt.text &&
+               c.features == int(opt.features) && c.palette == opt.palette.cacheKey() && c.font == font() &&
+               c.icon == opt.icon.cacheKey() && c.iconSize == opt.iconSize && c.direction == opt.direction &&
+               c.style == style() && c.backdrop == backdrop.rgba() && c.ratio == ratio && c.format == format;
+    };
+    for (const Picture& c : pictures_)
+        if (same(c)) return &c.image;
+    QImage image((QSizeF(size()) * ratio).toSize(), format);
+    image.setDevicePixelRatio(ratio);
+    image.fill(backdrop);
+    {
+        // As QPushButton draws itself.
+        QPainter p(&image);
+        initPainter(&p);
+        style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
     }
+    // Up and down: a third look (focus, hover, another caption) replaces the older.
+    if (pictures_.size() >= 2) pictures_.erase(pictures_.begin());
+    pictures_.push_back({opt.state, opt.rect, opt.text, int(opt.features), opt.palette.cacheKey(), font(),
+                         opt.icon.cacheKey(), opt.iconSize, opt.direction, style(), backdrop.rgba(), ratio,
+                         format, std::move(image)});
+    return &pictures_.back().image;
+}
+
+void CommandButton::paintEvent(QPaintEvent* e) {
+    if (!backdrop_) return QPushButton::paintEvent(e);
+    QPainter p(this);
+    if (const QImage* image = picture(*backdrop_)) {
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPointF(0, 0), *image);
+        return;
+    }
+    p.fillRect(rect(), *backdrop_);
+    p.end();
     QPushButton::paintEvent(e);
+}
+
+void CommandButton::changeEvent(QEvent* e) {
+    QPushButton::changeEvent(e);
+    // The pictures also know these by what they were drawn from; dropping them keeps no stale image.
+    switch (e->type()) {
+        case QEvent::StyleChange:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::LanguageChange:
+            pictures_.clear();
+            break;
+        default:
+            break;
+    }
 }
 
 // ---- CheckBox ----

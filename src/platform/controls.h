@@ -14,6 +14,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -163,10 +164,32 @@ class CommandButton : public QPushButton {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
+    void changeEvent(QEvent* e) override;
+
   private:
     void beginOwnBackdrop();
     void endOwnBackdrop();
+    // The button as drawn over its backdrop, for each look it was pressed or released in (up and down):
+    // drawing its caption means laying the text out anew each time, and a press draws it twice.
+    struct Picture {
+        QStyle::State state;
+        QRect rect;
+        QString text;
+        int features;
+        qint64 palette;
+        QFont font;
+        qint64 icon;
+        QSize iconSize;
+        Qt::LayoutDirection direction;
+        const QStyle* style;
+        QRgb backdrop;
+        qreal ratio;
+        QImage::Format format;
+        QImage image;
+    };
+    const QImage* picture(const QColor& backdrop);
     std::optional<QColor> backdrop_;
+    std::vector<Picture> pictures_;
 };
 
 class CheckBox : public QCheckBox {

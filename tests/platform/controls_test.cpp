@@ -693,3 +693,40 @@ TEST(ButtonBackdrop, PressedButtonsShowWhatTheWholeWindowDraws) {
     w.setFont(big);
     pressAll("font tripled");
 }
+
+TEST(ButtonBackdrop, APressedButtonShowsEachChangeToItAtOnce) {
+    Backdrops w;
+    w.show();
+    processEvents();
+    ui::CommandButton& b = w.InFrame;
+    ASSERT_TRUE(b.flatBackdrop());
+    // Each step changes how the button itself looks; it has been pressed in its former look just before.
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"as made", [] {}},
+        {"caption", [&] { b.setCaption(QStringLiteral("清除")); }},
+        {"button font", [&] { ui::setFont(&b, QStringLiteral("宋体"), 15, true); }},
+        {"text colour", [&] { ui::setForeColor(&b, QColor(0xc0, 0, 0)); }},
+        {"button colour", [&] { ui::setBackColor(&b, QColor(0xe0, 0xe0, 0xff)); }},
+        {"disabled and enabled again",
+         [&] {
+             b.setEnabled(false);
+             processEvents();
+             b.setEnabled(true);
+         }},
+        {"default button", [&] { b.setDefault(true); }},
+        {"style sheet of the program",
+         [&] {
+             qApp->setStyleSheet(qApp->styleSheet() + QStringLiteral("QPushButton { color: #008000; }"));
+         }},
+        {"resized", [&] { b.resize(b.width() + 20, b.height() - 10); }},
+        {"caption again", [&] { b.setCaption(QStringLiteral("计算")); }},
+    };
+    const QString sheet = qApp->styleSheet();
+    for (const auto& [what, change] : steps) {
+        expectPressShowsWhatTheWindowDraws(b, what);
+        change();
+        processEvents();
+        expectPressShowsWhatTheWindowDraws(b, what);
+    }
+    qApp->setStyleSheet(sheet);
+}
