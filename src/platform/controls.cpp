@@ -886,10 +886,22 @@ bool Frame::drawsNothingIn(const QRect& r) const {
     // Within the contents the frame draws its background only, except where its caption reaches down.
     if (!contentsRect().adjusted(1, 1, -1, -1).contains(r)) return false;
     if (title().isEmpty()) return true;
-    QStyleOptionGroupBox opt;
-    initStyleOption(&opt);
-    const QRect caption = style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this);
-    return !caption.adjusted(-2, -2, 2, 2).intersects(r);
+    if (!captionPlace_ || captionPlace_->caption != title() || captionPlace_->size != size() ||
+        captionPlace_->alignment != alignment()) {
+        QStyleOptionGroupBox opt;
+        initStyleOption(&opt);
+        captionPlace_ =
+            CaptionPlace{title(), size(), alignment(),
+                         style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, this)};
+    }
+    return !captionPlace_->rect.adjusted(-2, -2, 2, 2).intersects(r);
+}
+
+void Frame::changeEvent(QEvent* e) {
+    QGroupBox::changeEvent(e);
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
+        e->type() == QEvent::LayoutDirectionChange)
+        captionPlace_.reset();
 }
 
 void Frame::mousePressEvent(QMouseEvent* e) {

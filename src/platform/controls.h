@@ -322,7 +322,19 @@ class Frame : public QGroupBox {
     bool drawsNothingIn(const QRect& r) const;
 
   protected:
+    void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+
+  private:
+    // Where the caption is drawn, found through the style sheet (costly) and kept for the caption, size
+    // and alignment it was found for; forgotten when the font or the style changes.
+    struct CaptionPlace {
+        QString caption;
+        QSize size;
+        Qt::Alignment alignment;
+        QRect rect;
+    };
+    mutable std::optional<CaptionPlace> captionPlace_;
 };
 
 // A box that can show a picture and hold other controls.

@@ -688,6 +688,18 @@ TEST(ButtonBackdrop, PressedButtonsShowWhatTheWholeWindowDraws) {
     w.InFrame.move(w.InFrame.x(), w.Frame1.contentsRect().top() + 1);
     EXPECT_EQ(w.InFrame.flatBackdrop(), std::nullopt);
     pressAll("caption reaching the button");
+    // Just clear of the caption; then the frame's font grows the caption down over it.
+    for (int y = w.Frame1.contentsRect().top(); y < w.Frame1.contentsRect().top() + 40; ++y) {
+        w.InFrame.move(w.InFrame.x(), y);
+        if (w.InFrame.flatBackdrop()) break;
+    }
+    ASSERT_TRUE(w.InFrame.flatBackdrop());
+    pressAll("button below the caption");
+    QFont frameFont = w.Frame1.font();
+    frameFont.setPointSizeF(frameFont.pointSizeF() * 2);
+    w.Frame1.setFont(frameFont);
+    EXPECT_EQ(w.InFrame.flatBackdrop(), std::nullopt);
+    pressAll("frame font doubled");
     QFont big = w.font();
     big.setPointSizeF(big.pointSizeF() * 3);
     w.setFont(big);
