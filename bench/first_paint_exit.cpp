@@ -18,7 +18,8 @@ namespace {
         FILE* out = std::fopen(to, "w");
         char buffer[65536];
         size_t n = 0;
-        while (in && out && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0) std::fwrite(buffer, 1, n, out);
+        while (in && out && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+            std::fwrite(buffer, 1, n, out);
         if (in) std::fclose(in);
         if (out) std::fclose(out);
     }

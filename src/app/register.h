@@ -7,6 +7,7 @@
 
 namespace app {
 
+// Makes the windows of this part known to the window registry by name.
 extern const forms::FormTable windows;
 inline void registerForms() {
     forms::registerTable(windows);
