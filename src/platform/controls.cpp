@@ -13,6 +13,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
+#include <cmath>
 
 #include "platform/form.h"
 #include "platform/look.h"
@@ -486,6 +487,9 @@ const QImage* CommandButton::picture(const QColor& backdrop) {
     if (!device || device->devType() != QInternal::Image) return nullptr;
     const QImage::Format format = static_cast<const QImage*>(device)->format();
     const qreal ratio = devicePixelRatioF();
+    // At a fractional scale the button may start part way into a pixel, where it would not be drawn as at
+    // the image's origin.
+    if (ratio != std::floor(ratio)) return nullptr;
     QStyleOptionButton opt;
     initStyleOption(&opt);
     const auto same = [&](const Picture& c) {
