@@ -5,9 +5,26 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
+
+// With KELVORA_FIRST_PAINT_SMAPS set to a file name, the process's memory map at that point is copied
+// there first (which mapping holds how much of the resident memory).
+[[noreturn]] void end() {
+    if (const char* to = std::getenv("KELVORA_FIRST_PAINT_SMAPS")) {
+        FILE* in = std::fopen("/proc/self/smaps", "r");
+        FILE* out = std::fopen(to, "w");
+        char buffer[65536];
+        size_t n = 0;
+        while (in && out && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+            std::fwrite(buffer, 1, n, out);
+        if (in) std::fclose(in);
+        if (out) std::fclose(out);
+    }
+    std::_Exit(0);
+}
 
 class EndAtFirstPaint final : public QObject {
   public:
@@ -18,10 +35,10 @@ class EndAtFirstPaint final : public QObject {
                 // Posted: runs once the window's paint and its flush to the screen are done, unless the
                 // program goes on with other work straight away (then the next event ends it).
                 QMetaObject::invokeMethod(
-                    this, [] { std::_Exit(0); }, Qt::QueuedConnection);
+                    this, [] { end(); }, Qt::QueuedConnection);
             }
         } else if (painted_) {
-            std::_Exit(0);
+            end();
         }
         return false;
     }

@@ -3,12 +3,15 @@
 #include "accessories/form12.h"
 #include "accessories/form26.h"
 #include "accessories/form8.h"
-#include "platform/form.h"
 
 namespace accessories {
-void registerForms() {
-    forms::registerForm<Form8>();
-    forms::registerForm<form12>();
-    forms::registerForm<Form26>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<Form8>(),
+    forms::entry<form12>(),
+    forms::entry<Form26>(),
+};
+}  // namespace
+
+constinit const forms::FormTable windows{kWindows};
 }  // namespace accessories

@@ -6,10 +6,14 @@
 #include "app/logo.h"
 
 namespace app {
-void registerForms() {
-    forms::registerForm<Form0>();
-    forms::registerForm<Form9>();
-    forms::registerForm<logo>();
-    forms::registerForm<CAIDAN>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<Form0>(),
+    forms::entry<Form9>(),
+    forms::entry<logo>(),
+    forms::entry<CAIDAN>(),
+};
+}  // namespace
+
+constinit const forms::FormTable windows{kWindows};
 }  // namespace app

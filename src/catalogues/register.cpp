@@ -6,10 +6,14 @@
 #include "catalogues/form7.h"
 
 namespace catalogues {
-void registerForms() {
-    forms::registerForm<Form6>();
-    forms::registerForm<form7>();
-    forms::registerForm<form4>();
-    forms::registerForm<form19>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<Form6>(),
+    forms::entry<form7>(),
+    forms::entry<form4>(),
+    forms::entry<form19>(),
+};
+}  // namespace
+
+constinit const forms::FormTable windows{kWindows};
 }  // namespace catalogues

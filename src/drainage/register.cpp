@@ -3,12 +3,15 @@
 #include "drainage/form1.h"
 #include "drainage/form16.h"
 #include "drainage/form30.h"
-#include "platform/form.h"
 
 namespace drainage {
-void registerForms() {
-    forms::registerForm<Form1>();
-    forms::registerForm<form16>();
-    forms::registerForm<Form30>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<Form1>(),
+    forms::entry<form16>(),
+    forms::entry<Form30>(),
+};
+}  // namespace
+
+constinit const forms::FormTable windows{kWindows};
 }  // namespace drainage

@@ -37,48 +37,52 @@
 
 namespace edition2 {
 
-void registerForms() {
-    forms::registerForm<logo>();
-    forms::registerForm<Form0>();
-    forms::registerForm<About>();
-    forms::registerForm<special>();
-    forms::registerForm<app::Form9>();
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<logo>(),
+    forms::entry<Form0>(),
+    forms::entry<About>(),
+    forms::entry<special>(),
+    forms::entry<app::Form9>(),
 #ifdef KELVORA_HAS_SUPPLY
-    forms::registerForm<Form17>();
-    forms::registerForm<form18>();
-    forms::registerForm<Form3>();
-    forms::registerForm<form21>();
+    forms::entry<Form17>(),
+    forms::entry<form18>(),
+    forms::entry<Form3>(),
+    forms::entry<form21>(),
 #endif
 #ifdef KELVORA_HAS_DRAINAGE
-    forms::registerForm<Form1>();
-    forms::registerForm<form16>();
+    forms::entry<Form1>(),
+    forms::entry<form16>(),
 #endif
 #ifdef KELVORA_HAS_FIRE
-    forms::registerForm<Form5>();
-    forms::registerForm<Form11>();
-    forms::registerForm<Form22>();
+    forms::entry<Form5>(),
+    forms::entry<Form11>(),
+    forms::entry<Form22>(),
 #endif
 #ifdef KELVORA_HAS_CATALOGUES
-    forms::registerForm<Form6>();
-    forms::registerForm<form7>();
-    forms::registerForm<form4>();
-    forms::registerForm<form19>();
+    forms::entry<Form6>(),
+    forms::entry<form7>(),
+    forms::entry<form4>(),
+    forms::entry<form19>(),
 #endif
 #ifdef KELVORA_HAS_ACCESSORIES
-    forms::registerForm<Form8>();
-    forms::registerForm<form12>();
+    forms::entry<Form8>(),
+    forms::entry<form12>(),
 #endif
 #ifdef KELVORA_HAS_RAINWATER
-    forms::registerForm<form2>();
-    forms::registerForm<Form20>();
+    forms::entry<form2>(),
+    forms::entry<Form20>(),
     // The pipe-by-pipe rainwater design: its own calculator and segment lists, Kelvora V3's result table
     // and edit dialog.
-    forms::registerForm<form13>();
-    forms::registerForm<Form14>();
-    forms::registerForm<rainwater::Form15>();
-    forms::registerForm<rainwater::Form10>();
+    forms::entry<form13>(),
+    forms::entry<Form14>(),
+    forms::entry<rainwater::Form15>(),
+    forms::entry<rainwater::Form10>(),
 #endif
-}
+};
+}  // namespace
+
+constinit const forms::FormTable windows{kWindows};
 
 app::EditionPolicy policy() {
     app::EditionPolicy p;

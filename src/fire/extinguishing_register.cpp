@@ -3,13 +3,16 @@
 #include "fire/form24.h"
 #include "fire/form5.h"
 #include "fire/register.h"
-#include "platform/form.h"
 
 namespace fire {
-void registerExtinguishingForms() {
-    forms::registerForm<Form11>();
-    forms::registerForm<Form5>();
-    forms::registerForm<Form22>();
-    forms::registerForm<form24>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<Form11>(),
+    forms::entry<Form5>(),
+    forms::entry<Form22>(),
+    forms::entry<form24>(),
+};
+}  // namespace
+
+constinit const forms::FormTable extinguishingWindows{kWindows};
 }  // namespace fire

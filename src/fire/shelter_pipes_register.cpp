@@ -4,9 +4,13 @@
 #include "fire/register.h"
 
 namespace fire {
-void registerShelterPipeForms() {
-    forms::registerForm<form25>();
-    forms::registerForm<Form27>();
-    forms::registerForm<Form28>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<form25>(),
+    forms::entry<Form27>(),
+    forms::entry<Form28>(),
+};
+}  // namespace
+
+constinit const forms::FormTable shelterPipeWindows{kWindows};
 }  // namespace fire

@@ -26,9 +26,16 @@ std::map<QString, ui::Form*>& instances() {
     return m;
 }
 
+// The class a window is registered as: its type, or (registered by class name) the name itself.
 struct Registration {
+    const std::type_info* madeType = nullptr;
     QString madeClass;
     Factory factory;
+
+    QString className() const { return madeType ? classNameOf(*madeType) : madeClass; }
+    bool makes(const ui::Form& made) const {
+        return madeType ? typeid(made) == *madeType : classNameOf(typeid(made)) == madeClass;
+    }
 };
 
 std::map<QString, Registration>& factories() {
@@ -106,11 +113,27 @@ QString classNameOf(const std::type_info& type) {
     return QString::fromUtf8(status == 0 && readable ? readable.get() : type.name());
 }
 
-void registerFactory(const QString& name, const QString& madeClass, Factory factory) {
-    const auto [it, added] = factories().try_emplace(name, Registration{madeClass, std::move(factory)});
+namespace {
+// try_emplace leaves the registration untouched when the name is taken: the message can still name it.
+void addRegistration(const QString& name, Registration registration) {
+    const auto [it, added] = factories().try_emplace(name, std::move(registration));
     if (!added)
         stop(QStringLiteral("window %1 is registered twice: as %2 and as %3")
-                 .arg(name, it->second.madeClass, madeClass));
+                 .arg(name, it->second.className(), registration.className()));
+}
+}  // namespace
+
+void registerFactory(const QString& name, const QString& madeClass, Factory factory) {
+    addRegistration(name, Registration{nullptr, madeClass, std::move(factory)});
+}
+
+void registerFactory(const QString& name, const std::type_info& madeType, Factory factory) {
+    addRegistration(name, Registration{&madeType, QString(), std::move(factory)});
+}
+
+void registerTable(FormTable table) {
+    for (const FormEntry& e : table)
+        addRegistration(QString::fromLatin1(e.name), Registration{e.type, QString(), e.make});
 }
 
 bool hasFactory(const QString& name) {
@@ -125,7 +148,7 @@ QStringList registeredNames() {
 
 QString registeredClass(const QString& name) {
     const auto it = factories().find(name);
-    return it == factories().end() ? QString() : it->second.madeClass;
+    return it == factories().end() ? QString() : it->second.className();
 }
 
 void unregisterAll() {
@@ -155,10 +178,9 @@ ui::Form* make(const QString& name, const QString& askedClass) {
                                   : QStringLiteral("window %1 is not part of this program (asked for as %2)")
                                         .arg(name, askedClass));
     ui::Form* made = it->second.factory();
-    const QString madeClass = classNameOf(typeid(*made));
-    if (madeClass != it->second.madeClass || made->formName() != name)
+    if (!it->second.makes(*made) || made->formName() != name)
         stop(QStringLiteral("window %1 is registered as %2, but its factory made %3 named %4")
-                 .arg(name, it->second.madeClass, madeClass, made->formName()));
+                 .arg(name, it->second.className(), classNameOf(typeid(*made)), made->formName()));
     return made;
 }
 

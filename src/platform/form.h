@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/form_table.h"
 
 namespace ui {
 
@@ -157,11 +158,12 @@ QString className() {
 
 // Registers how to make the window of this name: the class the factory makes, and the factory.
 void registerFactory(const QString& name, const QString& madeClass, Factory factory);
+// The same with the type the factory makes: its class name is spelled out only when a message needs it.
+void registerFactory(const QString& name, const std::type_info& madeType, Factory factory);
 // Registers T as the window of its own name (T::kName), or of another name.
 template <class T>
 void registerForm(const QString& name = QString::fromLatin1(T::kName)) {
-    static_assert(std::is_base_of_v<ui::Form, T>);
-    registerFactory(name, className<T>(), [] { return new T; });
+    registerFactory(name, typeid(T), &makeForm<T>);
 }
 bool hasFactory(const QString& name);
 // The names of every registered window, sorted.

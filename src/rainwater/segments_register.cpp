@@ -1,4 +1,3 @@
-#include "platform/form.h"
 #include "rainwater/form10.h"
 #include "rainwater/form13.h"
 #include "rainwater/form14.h"
@@ -6,10 +5,14 @@
 #include "rainwater/register.h"
 
 namespace rainwater {
-void registerSegmentForms() {
-    forms::registerForm<form13>();
-    forms::registerForm<Form14>();
-    forms::registerForm<Form15>();
-    forms::registerForm<Form10>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<form13>(),
+    forms::entry<Form14>(),
+    forms::entry<Form15>(),
+    forms::entry<Form10>(),
+};
+}  // namespace
+
+constinit const forms::FormTable segmentWindows{kWindows};
 }  // namespace rainwater

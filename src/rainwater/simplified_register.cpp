@@ -1,11 +1,14 @@
-#include "platform/form.h"
 #include "rainwater/form2.h"
 #include "rainwater/form20.h"
 #include "rainwater/register.h"
 
 namespace rainwater {
-void registerSimplifiedForms() {
-    forms::registerForm<form2>();
-    forms::registerForm<Form20>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<form2>(),
+    forms::entry<Form20>(),
+};
+}  // namespace
+
+constinit const forms::FormTable simplifiedWindows{kWindows};
 }  // namespace rainwater

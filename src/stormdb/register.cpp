@@ -1,10 +1,13 @@
 #include "stormdb/register.h"
 
-#include "platform/form.h"
 #include "stormdb/form29.h"
 
 namespace stormdb {
-void registerForms() {
-    forms::registerForm<Form29>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<Form29>(),
+};
+}  // namespace
+
+constinit const forms::FormTable windows{kWindows};
 }  // namespace stormdb

@@ -4,9 +4,13 @@
 #include "supply/register.h"
 
 namespace supply {
-void registerFixtureForms() {
-    forms::registerForm<Form17>();
-    forms::registerForm<form18>();
-    forms::registerForm<Form3>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<Form17>(),
+    forms::entry<form18>(),
+    forms::entry<Form3>(),
+};
+}  // namespace
+
+constinit const forms::FormTable fixtureWindows{kWindows};
 }  // namespace supply

@@ -1,11 +1,14 @@
-#include "platform/form.h"
 #include "supply/form21.h"
 #include "supply/form23.h"
 #include "supply/register.h"
 
 namespace supply {
-void registerHeatInletForms() {
-    forms::registerForm<form23>();
-    forms::registerForm<form21>();
-}
+namespace {
+constexpr forms::FormEntry kWindows[] = {
+    forms::entry<form23>(),
+    forms::entry<form21>(),
+};
+}  // namespace
+
+constinit const forms::FormTable heatInletWindows{kWindows};
 }  // namespace supply

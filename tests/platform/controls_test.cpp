@@ -381,6 +381,29 @@ TEST_F(Registry, ByNameUsesTheRegisteredFactory) {
     EXPECT_EQ(forms::registeredNames(), QStringList({"Guarded", "Probe"}));
 }
 
+// A window that counts how often it is made.
+class Counted : public ui::Form {
+  public:
+    static constexpr const char* kName = "Counted";
+    Counted() : ui::Form(kName, "Counted", 3000, 2000) { ++made; }
+    static inline int made = 0;
+};
+
+// The programs register their windows from constant tables: registering reads the table alone, and each
+// window is made on its first reference, as one registered by registerForm().
+TEST_F(Registry, TableWindowsAreMadeOnFirstReferenceOnly) {
+    static constexpr forms::FormEntry table[] = {forms::entry<Counted>()};
+    Counted::made = 0;
+    forms::registerTable(table);
+    EXPECT_EQ(Counted::made, 0);
+    EXPECT_EQ(forms::registeredClass("Counted"), "(anonymous namespace)::Counted");
+    EXPECT_EQ(forms::registeredNames(), QStringList({"Counted", "Guarded", "Probe"}));
+    ui::Form* f = forms::byName("Counted");
+    EXPECT_EQ(Counted::made, 1);
+    EXPECT_EQ(f, &forms::get<Counted>());
+    EXPECT_EQ(Counted::made, 1);
+}
+
 // Another class under the name of Probe, as another edition's window would be.
 class ProbeTwin : public ui::Form {
   public:
@@ -423,6 +446,23 @@ TEST(RegistryRefusal, StopsTheProgramNamingTheWindowAndTheClasses) {
          },
          "window Probe is asked for as \\(anonymous namespace\\)::Probe, but this program makes it as "
          "\\(anonymous namespace\\)::ProbeTwin"},
+        {"a name in a table that is registered already",
+         [] {
+             static constexpr forms::FormEntry table[] = {forms::entry<ProbeTwin>()};
+             forms::registerForm<Probe>();
+             forms::registerTable(table);
+         },
+         "window Probe is registered twice: as \\(anonymous namespace\\)::Probe and as "
+         "\\(anonymous namespace\\)::ProbeTwin"},
+        {"a table entry whose factory makes another class than the entry names",
+         [] {
+             static constexpr forms::FormEntry table[] = {
+                 {"Probe", &typeid(Probe), &forms::makeForm<ProbeTwin>}};
+             forms::registerTable(table);
+             forms::byName("Probe");
+         },
+         "window Probe is registered as \\(anonymous namespace\\)::Probe, but its factory made "
+         "\\(anonymous namespace\\)::ProbeTwin named Probe"},
         {"a factory that makes another class than it was registered with",
          [] {
              forms::registerFactory("Probe", forms::className<Probe>(), [] { return new ProbeTwin; });

@@ -1,8 +1,10 @@
 // Faces the windows name and the menu bar's overflow icon: what the look gives them without loading
 // further font files or picture plugins.
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
@@ -54,14 +56,35 @@ TEST(Faces, DesignedFacesDrawWithTheirStandInsAndTheWindowFont) {
     EXPECT_EQ(ui::installedFaces(window), QStringList{window});
 }
 
-// The menu bar's overflow button has its icon, drawn without reading a picture file: making a menu bar
-// loads no image plugin.
-TEST(Faces, MenuBarOverflowIconLoadsNoImagePlugin) {
-    QMenuBar bar;
-    EXPECT_FALSE(bar.style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).isNull());
+bool imagePluginLoaded() {
     std::ifstream maps("/proc/self/maps");
     std::string line;
-    while (std::getline(maps, line)) EXPECT_EQ(line.find("/imageformats/"), std::string::npos) << line;
+    while (std::getline(maps, line))
+        if (line.find("/imageformats/") != std::string::npos) return true;
+    return false;
+}
+
+// The menu bar's overflow button has its icon, drawn without reading a picture file: making a menu bar
+// loads no image plugin. When an earlier test of this process has loaded one already, the check runs in
+// a fresh process of this program.
+TEST(Faces, MenuBarOverflowIconLoadsNoImagePlugin) {
+    if (imagePluginLoaded() && qEnvironmentVariableIsEmpty("KELVORA_FRESH_PROCESS")) {
+        QProcess fresh;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KELVORA_FRESH_PROCESS"), QStringLiteral("1"));
+        fresh.setProcessEnvironment(env);
+        fresh.setProcessChannelMode(QProcess::MergedChannels);
+        fresh.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=Faces.MenuBarOverflowIconLoadsNoImagePlugin")});
+        ASSERT_TRUE(fresh.waitForFinished(60000));
+        EXPECT_EQ(fresh.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(fresh.exitCode(), 0) << fresh.readAll().toStdString();
+        return;
+    }
+    ASSERT_FALSE(imagePluginLoaded()) << "an image plugin was loaded before the menu bar was made";
+    QMenuBar bar;
+    EXPECT_FALSE(bar.style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).isNull());
+    EXPECT_FALSE(imagePluginLoaded());
 }
 
 }  // namespace

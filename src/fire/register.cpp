@@ -1,8 +1,0 @@
-#include "fire/register.h"
-
-namespace fire {
-void registerForms() {
-    registerExtinguishingForms();
-    registerShelterPipeForms();
-}
-}  // namespace fire

@@ -1,8 +1,0 @@
-#include "rainwater/register.h"
-
-namespace rainwater {
-void registerForms() {
-    registerSimplifiedForms();
-    registerSegmentForms();
-}
-}  // namespace rainwater

@@ -1,8 +1,0 @@
-#include "supply/register.h"
-
-namespace supply {
-void registerForms() {
-    registerFixtureForms();
-    registerHeatInletForms();
-}
-}  // namespace supply
