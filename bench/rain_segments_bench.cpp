@@ -102,10 +102,11 @@ int measure(int n) {
     int argc = 1;
     char name[] = "rain_segments_bench";
     char* argv[] = {name, nullptr};
-    // The fixed files go to a folder of their own, never among a user's files.
+    // The fixed files go to a folder of their own, never among a user's files, nor among those of another
+    // benchmark running at the same time: the folder is named for this process and removed at the end.
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("kelvora-bench"));
+    QApplication::setApplicationName(QStringLiteral("kelvora-bench-%1").arg(::getpid()));
     ui::applyLook(app);
     auto service = std::make_unique<BenchDialogs>();
     BenchDialogs& dlg = *service;
@@ -118,6 +119,10 @@ int measure(int n) {
     }
 
     const QString folder = textfile::dataFolder();
+    struct RemovedAtTheEnd {
+        QString folder;
+        ~RemovedAtTheEnd() { QDir(folder).removeRecursively(); }
+    } removed{folder};
     const QString input = folder + "/bench_segments.txt";
     {
         QFile f(input);
@@ -204,9 +209,6 @@ int measure(int n) {
     std::printf("\n");
     std::fflush(stdout);
     forms::destroyAll();
-    for (const char* f :
-         {"/bench_segments.txt", "/bench_report.txt", "/storm_in_temp.txt", "/storm_out_temp.txt"})
-        QFile::remove(folder + f);
     return 0;
 }
 

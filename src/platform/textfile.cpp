@@ -376,10 +376,15 @@ WriteResult writeBytes(const QString& path, const QByteArray& bytes) {
         [&] { return static_cast<qint64>(bytes.size()); });
 }
 
+namespace {
+
+// Pieces of about this many bytes, each ending after a line feed: no CR LF pair and no character is
+// cut in two, and a long report never needs its whole encoded copy in memory.
+constexpr std::size_t kPiece = 60 * 1024;
+
+}  // namespace
+
 WriteResult writeWindowsTextUtf8(const QString& path, std::string_view utf8) {
-    // Pieces of about this many bytes, each ending after a line feed: no CR LF pair and no character is
-    // cut in two, and a long report never needs its whole encoded copy in memory.
-    constexpr std::size_t kPiece = 60 * 1024;
     std::size_t at = 0;
     qint64 encodedSoFar = 0;
     QByteArray piece;
@@ -395,6 +400,29 @@ WriteResult writeWindowsTextUtf8(const QString& path, std::string_view utf8) {
             return &piece;
         },
         [&] { return encodedSoFar + encodeWindowsTextUtf8(utf8.substr(at)).size(); });
+}
+
+WriteResult writeWindowsTextUtf8(const QString& path, const Utf8Producer& produce) {
+    std::string text;  // made and not yet written: a line not yet ended waits here for its end
+    bool more = true;
+    qint64 encodedSoFar = 0;
+    QByteArray piece;
+    return writePieces(
+        path,
+        [&]() -> const QByteArray* {
+            while (more && (text.size() < kPiece || text.rfind('\n') == std::string::npos))
+                more = produce(text);
+            if (text.empty()) return nullptr;
+            const std::size_t end = more ? text.rfind('\n') + 1 : text.size();
+            encodeInto(std::string_view(text).substr(0, end), piece);
+            text.erase(0, end);
+            encodedSoFar += piece.size();
+            return &piece;
+        },
+        [&] {
+            while (more) more = produce(text);
+            return encodedSoFar + encodeWindowsTextUtf8(text).size();
+        });
 }
 
 bool isReadOnly(const QString& path) {

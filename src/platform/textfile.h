@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace textfile {
@@ -36,6 +37,12 @@ WriteResult writeWindowsText(const QString& path, const QString& text);
 WriteResult writeBytes(const QString& path, const QByteArray& bytes);
 // The same for text held as UTF-8 (encodeWindowsTextUtf8), encoded and written a piece at a time.
 WriteResult writeWindowsTextUtf8(const QString& path, std::string_view utf8);
+// UTF-8 text made as it is written: each call appends the next part of the text (whole lines, best) to
+// the string it is given and returns false once the text is complete. A long report is then never held
+// whole, neither as text nor encoded.
+using Utf8Producer = std::function<bool(std::string& text)>;
+// The same as writeWindowsTextUtf8 for the text the producer makes, byte for byte, with the same checks.
+WriteResult writeWindowsTextUtf8(const QString& path, const Utf8Producer& produce);
 // Whether an existing regular file carries the read-only mark (its owner may not write it).
 bool isReadOnly(const QString& path);
 // Clears the read-only mark of an existing regular file (its other permissions stay), for a save whose

@@ -322,8 +322,10 @@ void form13::designRun(RunSnapshot run, std::span<const SegmentRow> segments, QS
     table.Text22.setText(QStringLiteral("0"));
     table.show();
     hide();
-    writeFixedFile(kReportFile, rainReport(taken.header, table.results(), DistrictLine::provinceAndCity),
-                   failures);
+    const QString reportPath = textfile::dataPath(kReportFile);
+    const QString failure =
+        writeRainReport(reportPath, taken.header, table.results(), DistrictLine::provinceAndCity);
+    if (!failure.isEmpty()) failures << QStringLiteral("%1：%2").arg(reportPath, failure);
     releaseFreedMemory();
     reportFailedFixedFiles(failures);
 }

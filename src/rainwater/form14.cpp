@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include "app/shell.h"
+#include "platform/bulk_memory.h"
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
 #include "platform/twips.h"
@@ -142,7 +143,7 @@ int Form14::lastUsedRow() const {
 
 std::vector<SegmentRow> Form14::segmentRows() const {
     std::vector<SegmentRow> out;
-    out.reserve(static_cast<std::size_t>(std::max(rows() - 1, 0)));
+    bulk::reserveLarge(out, static_cast<std::size_t>(std::max(rows() - 1, 0)));
     for (int r = 1; r < rows(); ++r)
         out.push_back({std::string(Grid1.cellText(r, 0)), std::string(Grid1.cellText(r, 1)),
                        std::string(Grid1.cellText(r, 2)), std::string(Grid1.cellText(r, 3))});

@@ -200,7 +200,7 @@ bool Form15::saveReport() {
     if (!path) return false;
     const ReportHeader header = snapshot_ ? snapshot_->header : ReportHeader{};
     const DistrictLine district = snapshot_ ? snapshot_->savedDistrict : DistrictLine::cityOnceIfSame;
-    const QString failure = writeRainFile(*path, rainReport(header, results_, district));
+    const QString failure = writeRainReport(*path, header, results_, district);
     releaseFreedMemory();
     if (!failure.isEmpty()) {
         reportFailedSave(*path, failure);

@@ -12,6 +12,17 @@ QString writeRainFile(const QString& path, const std::string& text) {
     return result.error.isEmpty() ? QStringLiteral("未知错误") : result.error;
 }
 
+QString writeRainReport(const QString& path, const ReportHeader& header, const ResultTable& table,
+                        DistrictLine district) {
+    // A hundred thousand rows make a report of 13 MB: it is written as it is made, a piece at a time.
+    constexpr std::size_t kPiece = 56 * 1024;
+    RainReportLines lines(header, table, district);
+    const auto result = textfile::writeWindowsTextUtf8(
+        path, textfile::Utf8Producer([&lines](std::string& text) { return lines.next(text, kPiece); }));
+    if (result.ok) return {};
+    return result.error.isEmpty() ? QStringLiteral("未知错误") : result.error;
+}
+
 void releaseFreedMemory() {
     malloc_trim(0);
 }

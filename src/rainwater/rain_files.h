@@ -8,12 +8,16 @@
 #include <string_view>
 
 #include "platform/dialogs.h"
+#include "rainwater/rain_report.h"
 
 namespace rainwater {
 
 // Writes the text (lines separated by "\n", UTF-8) in the Chinese code page with CR LF line ends, whole or
 // not at all. Empty on success, else the system's reason.
 QString writeRainFile(const QString& path, const std::string& text);
+// The same for the rainwater report, made as it is written.
+QString writeRainReport(const QString& path, const ReportHeader& header, const ResultTable& table,
+                        DistrictLine district);
 
 // One message for a failed save: the path and the reason.
 void reportFailedSave(const QString& path, const QString& reason);

@@ -73,40 +73,56 @@ std::string reportRowLine(const ResultRow& row) {
 }
 
 std::string rainReport(const ReportHeader& h, const ResultTable& table, DistrictLine district) {
-    const std::string rule(kRuleLength, '-');
     std::string out;
     // Room for the whole text at once: a text that outgrows its room is copied whole into a larger one.
     std::size_t room = 2048;
     for (int i = 0; i < table.rowCount(); ++i) room += rowLineSize(table.row(i)) + 1;
     out.reserve(room);
-    line(out, std::string(kTitleIndent, ' ') + "室外雨水水力计算表");
-    line(out, rule);
-    line(out, "设 计 参 数 : ");
-    const bool once = district == DistrictLine::cityOnceIfSame && h.province == h.city;
-    line(out, "地        区: " + h.province + (once ? std::string() : "-" + h.city));
-    line(out, "暴雨强度公式: " + h.formulaLabel + "(" + h.numerator + ")" + "/(" + h.denominator + ")" +
-                  std::string(kFormulaGap, ' ') + "t=t1+mt2");
-    line(out, "重   现   期: " + h.returnPeriod + " 年");
-    line(out, "折 减 系 数 : " + h.reduction);
-    line(out, "起点汇流时间: " + h.initialTime + " min");
-    line(out, "管        材: " + h.material);
-    line(out);
-    line(out, "计 算 结 果 :");
-    line(out, rule);
-    line(out, kHeading1);
-    line(out, kHeading2);
-    line(out, kHeading3);
-    line(out, rule);
-    for (int i = 0; i < table.rowCount(); ++i) {
-        appendRowLine(out, table.row(i));
+    RainReportLines lines(h, table, district);
+    while (lines.next(out, room)) {
+    }
+    return out;
+}
+
+bool RainReportLines::next(std::string& out, std::size_t bytes) {
+    if (done_) return false;
+    const std::size_t start = out.size();
+    const std::string rule(kRuleLength, '-');
+    if (row_ < 0) {
+        const ReportHeader& h = header_;
+        line(out, std::string(kTitleIndent, ' ') + "室外雨水水力计算表");
+        line(out, rule);
+        line(out, "设 计 参 数 : ");
+        const bool once = district_ == DistrictLine::cityOnceIfSame && h.province == h.city;
+        line(out, "地        区: " + h.province + (once ? std::string() : "-" + h.city));
+        line(out, "暴雨强度公式: " + h.formulaLabel + "(" + h.numerator + ")" + "/(" + h.denominator + ")" +
+                      std::string(kFormulaGap, ' ') + "t=t1+mt2");
+        line(out, "重   现   期: " + h.returnPeriod + " 年");
+        line(out, "折 减 系 数 : " + h.reduction);
+        line(out, "起点汇流时间: " + h.initialTime + " min");
+        line(out, "管        材: " + h.material);
+        line(out);
+        line(out, "计 算 结 果 :");
+        line(out, rule);
+        line(out, kHeading1);
+        line(out, kHeading2);
+        line(out, kHeading3);
+        line(out, rule);
+        row_ = 0;
+    }
+    // At least one line each time, however small the part asked for.
+    while (row_ < table_.rowCount()) {
+        appendRowLine(out, table_.row(row_++));
         out.push_back('\n');
+        if (out.size() - start >= bytes && row_ < table_.rowCount()) return true;
     }
     line(out, rule);
     line(out);
     const std::string gap(kTotalsGap, ' ');
-    line(out, "管段长度：" + table.totalLength + "米" + gap + "区域面积：" + table.totalArea + "ha" + gap +
-                  "区域流量：" + std::string(table.text(table.rowCount() - 1, colDesignFlow)) + "L/s");
-    return out;
+    line(out, "管段长度：" + table_.totalLength + "米" + gap + "区域面积：" + table_.totalArea + "ha" + gap +
+                  "区域流量：" + std::string(table_.text(table_.rowCount() - 1, colDesignFlow)) + "L/s");
+    done_ = true;
+    return false;
 }
 
 }  // namespace rainwater

@@ -25,6 +25,24 @@ enum class DistrictLine {
 // The whole report; every line, the last one included, ends with "\n".
 std::string rainReport(const ReportHeader& header, const ResultTable& table, DistrictLine district);
 
+// The same report made a part at a time, for writing it without holding it whole. The table must
+// outlive it.
+class RainReportLines {
+  public:
+    RainReportLines(const ReportHeader& header, const ResultTable& table, DistrictLine district)
+        : header_(header), table_(table), district_(district) {}
+    // Appends the next whole lines, about `bytes` of them, to out; false once the report is complete
+    // (later calls add nothing).
+    bool next(std::string& out, std::size_t bytes);
+
+  private:
+    ReportHeader header_;
+    const ResultTable& table_;
+    DistrictLine district_;
+    int row_ = -1;  // the next result row to write; -1 before the lines above the rows
+    bool done_ = false;
+};
+
 // One result row as its report line, without the line end: each cell right-aligned in its field; a cell
 // wider than its field is written whole.
 std::string reportRowLine(const ResultRow& row);

@@ -1,12 +1,12 @@
 #include "rainwater/result_table.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "platform/bulk_memory.h"
 
 namespace rainwater {
 namespace {
-
-// Room for a designed row's sixteen texts at once, rather than growing with every cell.
-constexpr std::size_t kTypicalRowLength = 112;
 
 // A row as designed or as a calculation creates it: the segment id in blue and open for typing, the
 // results disabled.
@@ -18,36 +18,69 @@ ResultRow blankRow() {
 
 }  // namespace
 
-ResultRow::ResultRow() {
-    colors_.fill(CellColor::design);
+ResultRow::ResultRow() = default;
+
+ResultRow::ResultRow(const ResultRow& other)
+    : adjustedByHand(other.adjustedByHand),
+      long_(other.long_ ? std::make_unique<Long>(*other.long_) : nullptr),
+      colors_(other.colors_),
+      enabled_(other.enabled_),
+      ends_(other.ends_) {
+    std::copy_n(other.room_.data(), ends_.back(), room_.data());
+}
+
+ResultRow& ResultRow::operator=(const ResultRow& other) {
+    if (this != &other) *this = ResultRow(other);
+    return *this;
 }
 
 std::string_view ResultRow::text(Column c) const {
-    const std::size_t begin = c == 0 ? 0 : ends_[static_cast<std::size_t>(c) - 1];
-    return std::string_view(texts_).substr(begin, ends_[static_cast<std::size_t>(c)] - begin);
+    const auto k = static_cast<std::size_t>(c);
+    if (long_) {
+        const std::size_t begin = k == 0 ? 0 : long_->ends[k - 1];
+        return std::string_view(long_->texts).substr(begin, long_->ends[k] - begin);
+    }
+    const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
+    return {room_.data() + begin, ends_[k] - begin};
+}
+
+void ResultRow::moveToLong() {
+    auto l = std::make_unique<Long>();
+    l->texts.assign(room_.data(), ends_.back());
+    std::copy(ends_.begin(), ends_.end(), l->ends.begin());
+    long_ = std::move(l);
 }
 
 bool ResultRow::setText(Column c, std::string_view text) {
     const std::string_view old = this->text(c);
     if (old == text) return false;
-    const std::size_t begin = c == 0 ? 0 : ends_[static_cast<std::size_t>(c) - 1];
-    if (begin == texts_.size()) {
-        // This cell and all after it are empty: the text goes on the end (a design fills a row so).
-        if (texts_.empty()) texts_.reserve(kTypicalRowLength);  // no text can point into an empty row
-        texts_.append(text);
-        for (std::size_t k = static_cast<std::size_t>(c); k < ends_.size(); ++k)
-            ends_[k] = static_cast<std::uint32_t>(texts_.size());
+    const auto k = static_cast<std::size_t>(c);
+    if (!long_ && ends_.back() - old.size() + text.size() > kRoom) moveToLong();
+    if (long_) {
+        const std::size_t begin = k == 0 ? 0 : long_->ends[k - 1];
+        const auto shift = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(old.size());
+        long_->texts.replace(begin, old.size(), text);
+        for (std::size_t j = k; j < kColumnCount; ++j)
+            long_->ends[j] = static_cast<std::uint32_t>(static_cast<std::int64_t>(long_->ends[j]) + shift);
         return true;
     }
-    const auto shift = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(old.size());
-    texts_.replace(begin, old.size(), text);
-    for (std::size_t k = static_cast<std::size_t>(c); k < ends_.size(); ++k)
-        ends_[k] = static_cast<std::uint32_t>(static_cast<std::int64_t>(ends_[k]) + shift);
+    // The new text may be a view of this row's own texts: it is kept aside before they move.
+    const bool own = text.data() >= room_.data() && text.data() < room_.data() + kRoom;
+    const std::string aside = own ? std::string(text) : std::string();
+    if (own) text = aside;
+    const std::size_t begin = k == 0 ? 0 : ends_[k - 1];
+    const std::size_t total = ends_.back();
+    char* const at = room_.data() + begin;
+    std::memmove(at + text.size(), at + old.size(), total - ends_[k]);
+    std::copy(text.begin(), text.end(), at);
+    const auto shift = static_cast<int>(text.size()) - static_cast<int>(old.size());
+    for (std::size_t j = k; j < kColumnCount; ++j) ends_[j] = static_cast<std::uint8_t>(ends_[j] + shift);
     return true;
 }
 
 void ResultRow::setMark(Column c, CellColor color, bool enabled) {
-    colors_[static_cast<std::size_t>(c)] = color;
+    const unsigned shift = 2u * static_cast<unsigned>(c);
+    colors_ = (colors_ & ~(3u << shift)) | (static_cast<std::uint32_t>(color) << shift);
     setEnabled(c, enabled);
 }
 
@@ -83,7 +116,7 @@ void ResultTable::reset() {
 }
 
 void ResultTable::addRows(int n) {
-    rows_.reserve(static_cast<std::size_t>(std::max(n, 1)));
+    bulk::reserveLarge(rows_, static_cast<std::size_t>(std::max(n, 1)));
     while (rowCount() < n) rows_.push_back(blankRow());
     setMark(0, colSegment, CellColor::blue, true);
 }

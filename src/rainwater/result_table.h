@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,26 +66,43 @@ enum class CellColor : std::uint8_t {
     blue,        // segment ids, and diameter and slope cells open for adjustment
 };
 
-// One result row: its sixteen texts kept one after the other in one string (a table of ten thousand rows
-// stays small), with the colour and enabled state of each cell.
+// One result row: its sixteen texts kept one after the other within the row itself (a table of a hundred
+// thousand rows is one block of memory, with no text of its own for each row), with the colour and
+// enabled state of each cell. Texts longer together than the row's room go to a block of their own.
 class ResultRow {
   public:
     ResultRow();
+    ResultRow(const ResultRow& other);
+    ResultRow& operator=(const ResultRow& other);
+    ResultRow(ResultRow&&) noexcept = default;
+    ResultRow& operator=(ResultRow&&) noexcept = default;
+    ~ResultRow() = default;
+
     std::string_view text(Column c) const;
     // False when the cell already held this text.
     bool setText(Column c, std::string_view text);
-    CellColor color(Column c) const { return colors_[static_cast<std::size_t>(c)]; }
+    CellColor color(Column c) const { return static_cast<CellColor>((colors_ >> (2 * c)) & 3u); }
     bool enabled(Column c) const { return (enabled_ >> c) & 1u; }
     void setMark(Column c, CellColor color, bool enabled);
     void setEnabled(Column c, bool enabled);
 
     bool adjustedByHand = false;  // diameter and slope applied by the edit dialog, not by the design
 
+    // Room for the texts of a row within it: a designed row takes about 90 to 120 bytes.
+    static constexpr std::size_t kRoom = 128;
+
   private:
-    std::string texts_;
-    std::array<std::uint32_t, kColumnCount> ends_{};  // where each cell's text ends in texts_
-    std::array<CellColor, kColumnCount> colors_{};
-    std::uint16_t enabled_ = 0;  // one bit per cell
+    struct Long {
+        std::string texts;
+        std::array<std::uint32_t, kColumnCount> ends{};  // where each cell's text ends in texts
+    };
+    void moveToLong();
+
+    std::unique_ptr<Long> long_;                     // the texts when they outgrew the room
+    std::uint32_t colors_ = 0;                       // two bits per cell
+    std::uint16_t enabled_ = 0;                      // one bit per cell
+    std::array<std::uint8_t, kColumnCount> ends_{};  // where each cell's text ends in room_
+    std::array<char, kRoom> room_;
 };
 
 class ResultTable {

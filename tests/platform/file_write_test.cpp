@@ -67,6 +67,45 @@ TEST(FileWrite, LongUtf8TextsAreWrittenAsTheirWholeEncoding) {
     EXPECT_TRUE(r.error.contains(QStringLiteral(" / %1 ").arg(whole))) << r.error.toStdString();
 }
 
+// Text made as it is written gives the file the same bytes as the whole text would, however the maker
+// cuts it: within a CR LF pair, within a Chinese character, in one part or in many. A short write tells
+// the size of the whole text, including what was not made yet.
+TEST(FileWrite, TextMadeAsItIsWrittenIsWrittenAsTheWholeText) {
+    const std::string pieces[] = {"0.65", "  12.345", "\r\n",     "\n",      "\r",
+                                  "管段", "‰",        "\r\r\n\n", "水力坡度"};
+    std::string text;
+    for (int i = 0; text.size() < 300'000; ++i) text += pieces[(i * 7 + i / 13) % std::size(pieces)];
+    // A maker that hands out the text in parts of a given size.
+    auto maker = [](const std::string& t, std::size_t part) {
+        return textfile::Utf8Producer([&t, part, at = std::size_t{0}](std::string& out) mutable {
+            const std::size_t n = std::min(part, t.size() - at);
+            out.append(t, at, n);
+            at += n;
+            return at < t.size();
+        });
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("report.txt");
+    const std::string texts[] = {text, std::string(), "12\n", "管段\r", std::string(70'000, 'x') + "\r\n末"};
+    for (const std::string& t : texts) {
+        for (std::size_t part :
+             {std::size_t{1}, std::size_t{2}, std::size_t{1000}, std::size_t{65'537}, std::size_t{1} << 30}) {
+            SCOPED_TRACE(testing::Message() << t.size() << " in parts of " << part);
+            ASSERT_TRUE(textfile::writeWindowsTextUtf8(path, maker(t, part)).ok);
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll() == textfile::encodeWindowsTextUtf8(t));
+        }
+    }
+
+    ScopedFailingDisk disk(Fault::ShortWrite);
+    const auto r = textfile::writeWindowsTextUtf8(path, maker(text, 5000));
+    EXPECT_FALSE(r.ok);
+    const qint64 whole = textfile::encodeWindowsTextUtf8(text).size();
+    EXPECT_TRUE(r.error.contains(QStringLiteral(" / %1 ").arg(whole))) << r.error.toStdString();
+    EXPECT_TRUE(r.error.startsWith(QStringLiteral("只写入了 "))) << r.error.toStdString();
+}
+
 TEST(FileWrite, OnlyRegularFilesAreReplaced) {
     QTemporaryDir dir;
     const QString fifo = dir.filePath("pipe");

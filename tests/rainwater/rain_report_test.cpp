@@ -91,6 +91,35 @@ TEST(RainReport, RowsAreRightAlignedAndLongCellsWrittenWhole) {
     EXPECT_EQ(l[20], "管段长度：10125米        区域面积：0.2000ha        区域流量：36.62L/s");
 }
 
+// The report made a part at a time is the whole report, whatever the size of the parts; every part ends
+// after a line break, and once complete nothing more is added.
+TEST(RainReport, MadeInPartsItIsTheWholeReport) {
+    ResultTable t = twoRows();
+    t.addRows(45);
+    for (int r = 2; r < 45; ++r)
+        for (int c = 0; c < kColumnCount; ++c)
+            t.setText(r, static_cast<Column>(c), std::to_string(r * 100 + c));
+    for (DistrictLine district : {DistrictLine::provinceAndCity, DistrictLine::cityOnceIfSame}) {
+        const std::string whole = rainReport(header(), t, district);
+        for (std::size_t part : {std::size_t{0}, std::size_t{1}, std::size_t{300}, std::size_t{4000}}) {
+            SCOPED_TRACE(part);
+            RainReportLines lines(header(), t, district);
+            std::string made;
+            int calls = 0;
+            bool more = true;
+            while (more) {
+                more = lines.next(made, part);
+                ++calls;
+                EXPECT_EQ(made.back(), '\n');
+            }
+            EXPECT_EQ(made, whole);
+            EXPECT_EQ(calls > 1, part < whole.size());
+            EXPECT_FALSE(lines.next(made, part));
+            EXPECT_EQ(made, whole);
+        }
+    }
+}
+
 TEST(RainReport, WidthsCountCharactersOfTypedIds) {
     ResultRow r;
     r.setText(colSegment, "甲-1");  // segment ids may be typed over in the table

@@ -3,6 +3,7 @@ list(APPEND RAINWATER_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/shown_number_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/segment_design_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rain_report_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/result_table_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/segment_window_test.h
   ${CMAKE_CURRENT_LIST_DIR}/worked_example.h
   ${CMAKE_CURRENT_LIST_DIR}/form13_test.cpp
