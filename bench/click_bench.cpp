@@ -18,7 +18,7 @@
 #include <cstring>
 #include <vector>
 
-#include "forms_v3.h"
+#include "edition3/register.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/look.h"

@@ -29,7 +29,7 @@
 #include "app/shell.h"
 #include "edition2/logo.h"
 #include "edition2/register.h"
-#include "forms_v3.h"
+#include "edition3/register.h"
 #include "platform/form.h"
 #include "platform/look.h"
 

@@ -29,7 +29,7 @@
 #include "edition2/form13.h"
 #include "edition2/form14.h"
 #include "edition2/register.h"
-#include "forms_v3.h"
+#include "edition3/register.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include "platform/look.h"

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "app/logo.h"
-#include "forms_v3.h"
+#include "edition3/register.h"
 #include "platform/form.h"
 #include "platform/look.h"
 

@@ -34,7 +34,7 @@
 #include "app/shell.h"
 #include "edition2/pictures.h"
 #include "edition2/register.h"
-#include "forms_v3.h"
+#include "edition3/register.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"

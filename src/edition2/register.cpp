@@ -2,38 +2,26 @@
 
 #include "app/form9.h"
 #include "edition2/about.h"
-#include "edition2/form0.h"
-#include "edition2/logo.h"
-#include "edition2/poem_window.h"
-#ifdef KELVORA_HAS_SUPPLY
-#include "edition2/supply_windows.h"
-#endif
-#ifdef KELVORA_HAS_DRAINAGE
 #include "edition2/drainage_windows.h"
-#endif
-#ifdef KELVORA_HAS_FIRE
+#include "edition2/form0.h"
 #include "edition2/form11.h"
-#include "edition2/form22.h"
-#include "edition2/form5.h"
-#endif
-#ifdef KELVORA_HAS_CATALOGUES
-#include "edition2/form19.h"
-#include "edition2/form4.h"
-#include "edition2/form6.h"
-#include "edition2/form7.h"
-#endif
-#ifdef KELVORA_HAS_ACCESSORIES
 #include "edition2/form12.h"
-#include "edition2/form8.h"
-#endif
-#ifdef KELVORA_HAS_RAINWATER
 #include "edition2/form13.h"
 #include "edition2/form14.h"
+#include "edition2/form19.h"
 #include "edition2/form2.h"
 #include "edition2/form20.h"
+#include "edition2/form22.h"
+#include "edition2/form4.h"
+#include "edition2/form5.h"
+#include "edition2/form6.h"
+#include "edition2/form7.h"
+#include "edition2/form8.h"
+#include "edition2/logo.h"
+#include "edition2/poem_window.h"
+#include "edition2/supply_windows.h"
 #include "rainwater/form10.h"
 #include "rainwater/form15.h"
-#endif
 
 namespace edition2 {
 
@@ -44,32 +32,21 @@ constexpr forms::FormEntry kWindows[] = {
     forms::entry<About>(),
     forms::entry<special>(),
     forms::entry<app::Form9>(),
-#ifdef KELVORA_HAS_SUPPLY
     forms::entry<Form17>(),
     forms::entry<form18>(),
     forms::entry<Form3>(),
     forms::entry<form21>(),
-#endif
-#ifdef KELVORA_HAS_DRAINAGE
     forms::entry<Form1>(),
     forms::entry<form16>(),
-#endif
-#ifdef KELVORA_HAS_FIRE
     forms::entry<Form5>(),
     forms::entry<Form11>(),
     forms::entry<Form22>(),
-#endif
-#ifdef KELVORA_HAS_CATALOGUES
     forms::entry<Form6>(),
     forms::entry<form7>(),
     forms::entry<form4>(),
     forms::entry<form19>(),
-#endif
-#ifdef KELVORA_HAS_ACCESSORIES
     forms::entry<Form8>(),
     forms::entry<form12>(),
-#endif
-#ifdef KELVORA_HAS_RAINWATER
     forms::entry<form2>(),
     forms::entry<Form20>(),
     // The pipe-by-pipe rainwater design: its own calculator and segment lists, Kelvora V3's result table
@@ -78,7 +55,6 @@ constexpr forms::FormEntry kWindows[] = {
     forms::entry<Form14>(),
     forms::entry<rainwater::Form15>(),
     forms::entry<rainwater::Form10>(),
-#endif
 };
 }  // namespace
 

@@ -3,9 +3,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#ifdef KELVORA_HAS_FIRE
 #include "edition2/form22.h"
-#endif
 #include "edition2/pipe_materials.h"
 #include "edition2_test.h"
 #include "menu_windows.h"
@@ -248,7 +246,6 @@ TEST_F(MainWindow, ToolWithoutItsWindowSaysNotAvailable) {
     EXPECT_EQ(forms::loaded().size(), 2u) << "only the splash and the main window";
 }
 
-#ifdef KELVORA_HAS_FIRE
 // Opening a tool minimises the main window, which stays so until the user restores it; a hidden tool
 // keeps its state, an unloaded one starts afresh, and no caption gets a version.
 TEST_F(MainWindow, ToolsLeaveTheMainWindowMinimised) {
@@ -269,7 +266,6 @@ TEST_F(MainWindow, ToolsLeaveTheMainWindowMinimised) {
     EXPECT_EQ(forms::find<Form22>(), nullptr) << "the close box unloads";
     EXPECT_TRUE(f.isMinimized());
 }
-#endif
 
 }  // namespace
 }  // namespace edition2::testing

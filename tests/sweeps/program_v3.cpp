@@ -1,5 +1,5 @@
 // The sweeps over Kelvora V3: every window it registers, with its edition policy.
-#include "forms_v3.h"
+#include "edition3/register.h"
 #include "sweep_support.h"
 
 namespace sweeps {
