@@ -68,10 +68,13 @@ double fillingRatioLimit(double diameterM) {
     return kFillingLimits.back().maxRatio;
 }
 
+std::string_view fillingRatioText(const FillingRatioRow& row, NumberTexts texts) {
+    return texts == NumberTexts::Edition2 ? row.edition2Text : row.text;
+}
+
 std::optional<double> sectionAngle(std::string_view fillingRatio, NumberTexts texts) {
     for (const FillingRatioRow& row : kFillingRatios)
-        if ((texts == NumberTexts::Edition2 ? row.edition2Text : row.text) == fillingRatio)
-            return row.sectionAngleDeg;
+        if (fillingRatioText(row, texts) == fillingRatio) return row.sectionAngleDeg;
     return std::nullopt;
 }
 

@@ -24,6 +24,9 @@ std::optional<std::string_view> bandSlope(double diameterM, NumberTexts texts = 
 std::optional<std::string_view> defaultFillingRatio(PipeMaterial material, double diameterM,
                                                     NumberTexts texts = NumberTexts::Edition3);
 
+// A row of the filling-ratio list as the program writes it.
+std::string_view fillingRatioText(const FillingRatioRow& row, NumberTexts texts);
+
 // Largest filling ratio allowed for concrete and HDPE pipes of D (m).
 double fillingRatioLimit(double diameterM);
 

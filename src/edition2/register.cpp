@@ -9,7 +9,8 @@
 #include "edition2/supply_windows.h"
 #endif
 #ifdef KELVORA_HAS_DRAINAGE
-#include "edition2/drainage_windows.h"
+#include "edition2/form1.h"
+#include "edition2/form16.h"
 #endif
 #ifdef KELVORA_HAS_FIRE
 #include "edition2/form11.h"
