@@ -1,5 +1,8 @@
 #include "edition2/form1.h"
 
+#include <array>
+#include <limits>
+
 #include "app/shell.h"
 #include "drainage/outdoor_texts.h"
 #include "platform/dialogs.h"
@@ -12,6 +15,16 @@ namespace {
 using namespace drainage::outdoor;
 const QString kNoRatioInFullFlow = QStringLiteral("请选择坡充满度");
 const QString kUsageTip = QStringLiteral("请先选定管材，然后选择水流形式：满流或非满流，再选择管材等。");
+
+// The filling ratios a size pick suggests for concrete and HDPE: Kelvora V3's bands, except that 0.9 m
+// already takes "0.75".
+constexpr std::array kConcreteHdpeFillingBands{
+    drainage::FillingRatioBandRow{0.35, false, "0.55"},
+    drainage::FillingRatioBandRow{0.5, false, "0.65"},
+    drainage::FillingRatioBandRow{0.9, false, "0.70"},
+    drainage::FillingRatioBandRow{std::numeric_limits<double>::infinity(), true, "0.75"},
+};
+static_assert(kConcreteHdpeFillingBands.size() == 4);
 
 // A text counts as a choice only when it is one of the list's items; its position, or -1.
 int itemPosition(const ui::ComboBox& combo) {
@@ -108,6 +121,11 @@ void Form1::Option7_Click() {
 void Form1::suggestSlope(const QString& slope) {
     suggestedSlope_ = slope;
     drainage::Form1::suggestSlope(slope);
+}
+
+std::optional<std::string_view> Form1::suggestedFillingRatio(drainage::PipeMaterial material,
+                                                             double diameterM) const {
+    return drainage::defaultFillingRatio(material, diameterM, numberTexts(), kConcreteHdpeFillingBands);
 }
 
 // The minimum-slope check of the sizes 200 to 400 mm.

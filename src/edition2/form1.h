@@ -31,6 +31,8 @@ class Form1 : public drainage::Form1 {
     void chooseFirstSize() override {}
     void ratioListInFullFlow() override;
     void suggestSlope(const QString& slope) override;
+    std::optional<std::string_view> suggestedFillingRatio(drainage::PipeMaterial material,
+                                                          double diameterM) const override;
     std::optional<double> checkedSlope(bool fullFlow, const QString& title) override;
     std::optional<double> nominalDiameter() const override;
     int chosenSizePosition() const override;

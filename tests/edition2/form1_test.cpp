@@ -131,6 +131,45 @@ TEST_F(Outdoor, SizePicksSuggestSlopeAndRatio) {
     EXPECT_EQ(dlg().messages.back().title, "确认数据正确性");
 }
 
+// The filling ratio a size pick suggests for concrete and HDPE takes "0.75" from 0.9 m up (Kelvora V3 only
+// above 0.9 m); full flow reads no ratio and suggests none.
+TEST_F(Outdoor, SuggestedRatioAtTheBandEdges) {
+    struct Case {
+        ui::OptionButton drainage::Form1::*material;
+        bool partial;
+        const char* size;
+        const char* ratio;
+    };
+    const Case cases[] = {
+        {&drainage::Form1::Option4, true, "300", "0.55"},
+        {&drainage::Form1::Option4, true, "350", "0.65"},
+        {&drainage::Form1::Option4, true, "450", "0.65"},
+        {&drainage::Form1::Option4, true, "500", "0.7"},
+        {&drainage::Form1::Option4, true, "850", "0.7"},
+        {&drainage::Form1::Option4, true, "900", "0.75"},
+        {&drainage::Form1::Option4, true, "950", "0.75"},
+        {&drainage::Form1::Option4, true, "1000", "0.75"},
+        {&drainage::Form1::Option3, true, "300", "0.55"},
+        {&drainage::Form1::Option3, true, "400", "0.65"},
+        {&drainage::Form1::Option3, true, "500", "0.7"},
+        {&drainage::Form1::Option3, true, "800", "0.7"},
+        {&drainage::Form1::Option3, true, "900", "0.75"},
+        {&drainage::Form1::Option3, true, "1000", "0.75"},
+        {&drainage::Form1::Option4, false, "900", "请选择坡充满度"},
+        {&drainage::Form1::Option3, false, "900", "请选择坡充满度"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.size) + (c.partial ? " partial" : " full"));
+        // A fresh material choice, then the flow mode, whose lists it rebuilds.
+        click(c.material == &drainage::Form1::Option4 ? f.Option3 : f.Option4);
+        click(f.*c.material);
+        click(c.partial ? f.Option1 : f.Option2);
+        click(c.partial ? f.Option2 : f.Option1);
+        pick(f.Combo1, c.size);
+        EXPECT_EQ(f.Combo3.text(), QString::fromUtf8(c.ratio));
+    }
+}
+
 TEST_F(Outdoor, MinimumSlopeCheck) {
     struct Case {
         const char* size;
