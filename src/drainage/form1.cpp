@@ -15,17 +15,12 @@ namespace {
 using namespace outdoor;
 const QString kUsageTip = QStringLiteral("请先选定管材，然后选择水流形式：满流或非满流，再选择坡度等。");
 
-void fillNarrowFillingRatios(ui::ComboBox& combo) {
-    for (std::size_t i = 0; i < kNarrowFillingRatioCount; ++i)
-        combo.addItem(ui::toQString(kFillingRatios[i].text));
-}
-
-void fillWideFillingRatios(ui::ComboBox& combo) {
-    for (const FillingRatioRow& row : kFillingRatios) combo.addItem(ui::toQString(row.text));
-}
-
 void fillPvcuNominalSizes(ui::ComboBox& combo) {
     for (const PvcuSizeRow& row : kPvcuSizes) combo.addItem(ui::toQString(row.nominal));
+}
+
+bool concreteOrHdpe(PipeMaterial material) {
+    return material == PipeMaterial::Concrete || material == PipeMaterial::Hdpe;
 }
 
 // A velocity or flow written without a digit before the point gets its "0" back.
@@ -75,17 +70,66 @@ std::optional<PipeMaterial> Form1::material() const {
     return std::nullopt;
 }
 
+// ---- lists ----
+
+void Form1::emptyList(ui::ComboBox& list) {
+    list.clear();
+    showPlaceholder(list);
+}
+
+void Form1::showPlaceholder(ui::ComboBox& list) {
+    const QString prompt = placeholder(list);
+    if (!prompt.isEmpty()) list.setText(prompt);
+}
+
+void Form1::fillFillingRatios(std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        Combo3.addItem(ui::toQString(fillingRatioText(kFillingRatios[i], numberTexts())));
+}
+
+void Form1::fillSlopes(SlopeList list) {
+    std::span<const std::string_view> slopes;
+    switch (list) {
+        case SlopeList::FullFlow:
+            slopes = kFullFlowSlopes;
+            break;
+        case SlopeList::PartialFlow:
+            slopes = kPartialFlowSlopes;
+            break;
+        case SlopeList::CastIron:
+            slopes = kCastIronSlopes;
+            break;
+        case SlopeList::PvcU:
+            slopes = kPvcuSlopes;
+            break;
+    }
+    for (std::string_view slope : slopes) Combo2.addItem(slopeText(slope, list));
+}
+
+QString Form1::slopeText(std::string_view slope, SlopeList /*list*/) const {
+    return ui::toQString(slope);
+}
+
+std::span<const std::string_view> Form1::fullFlowSizes() const {
+    if (Option4.value()) return kConcreteFullFlowSizes;
+    if (Option3.value()) return kHdpeSizes;
+    return {};
+}
+
 // ---- material and flow-mode switches ----
+
+void Form1::reselectFullFlow() {
+    Option1.setValue(false);
+    Option1.setValue(true);
+}
 
 void Form1::fullFlowMaterialSwitch() {
     Option1.setEnabled(true);
     Label5.setEnabled(true);
-    // Reselecting full flow rebuilds the lists even when full flow was already chosen.
-    Option1.setValue(false);
-    Option1.setValue(true);
+    reselectFullFlow();
     Text1.setText(QString());
     Text2.setText(QString());
-    Combo1.setListIndex(0);
+    chooseFirstSize();
 }
 
 void Form1::partialOnlyMaterialSwitch(PipeMaterial chosen) {
@@ -100,14 +144,14 @@ void Form1::partialOnlyMaterialSwitch(PipeMaterial chosen) {
     Combo1.setEnabled(true);
     Combo2.setEnabled(true);
     Combo3.setEnabled(true);
-    Combo3.clear();
-    Combo1.clear();
+    emptyList(Combo3);
+    emptyList(Combo1);
     if (chosen == PipeMaterial::CastIron)
         ui::fillList(Combo1, kCastIronSizes);
     else
         fillPvcuNominalSizes(Combo1);
-    fillNarrowFillingRatios(Combo3);
-    Combo1.setListIndex(0);
+    fillFillingRatios(kNarrowFillingRatioCount);
+    chooseFirstSize();
 }
 
 void Form1::Option4_Click() {
@@ -127,44 +171,41 @@ void Form1::Option1_Click() {
     Combo1.setEnabled(true);
     Combo2.setEnabled(true);
     Combo3.setEnabled(false);
-    Combo1.clear();
-    if (Option4.value())
-        ui::fillList(Combo1, kConcreteFullFlowSizes);
-    else if (Option3.value())
-        ui::fillList(Combo1, kHdpeSizes);
-    Combo2.clear();
-    ui::fillList(Combo2, kFullFlowSlopes);
-    Combo1.setListIndex(0);
-    Combo3.clear();
+    emptyList(Combo1);
+    ui::fillList(Combo1, fullFlowSizes());
+    emptyList(Combo2);
+    fillSlopes(SlopeList::FullFlow);
+    chooseFirstSize();
+    ratioListInFullFlow();
 }
 
 void Form1::Option2_Click() {
     Combo1.setEnabled(true);
     Combo2.setEnabled(true);
     Combo3.setEnabled(true);
-    Combo3.clear();
-    Combo1.clear();
+    emptyList(Combo3);
+    emptyList(Combo1);
     if (Option4.value()) {
         ui::fillList(Combo1, kConcretePartialFlowSizes);
-        fillWideFillingRatios(Combo3);
+        fillFillingRatios(kFillingRatios.size());
     } else if (Option3.value()) {
         ui::fillList(Combo1, kHdpeSizes);
-        fillWideFillingRatios(Combo3);
+        fillFillingRatios(kFillingRatios.size());
     } else if (Option6.value()) {
         ui::fillList(Combo1, kCastIronSizes);
-        fillNarrowFillingRatios(Combo3);
+        fillFillingRatios(kNarrowFillingRatioCount);
     } else if (Option7.value()) {
         fillPvcuNominalSizes(Combo1);
-        fillNarrowFillingRatios(Combo3);
+        fillFillingRatios(kNarrowFillingRatioCount);
     }
-    Combo2.clear();
+    emptyList(Combo2);
     if (Option3.value() || Option4.value())
-        ui::fillList(Combo2, kPartialFlowSlopes);
+        fillSlopes(SlopeList::PartialFlow);
     else if (Option6.value())
-        ui::fillList(Combo2, kCastIronSlopes);
+        fillSlopes(SlopeList::CastIron);
     else if (Option7.value())
-        ui::fillList(Combo2, kPvcuSlopes);
-    Combo1.setListIndex(0);
+        fillSlopes(SlopeList::PvcU);
+    chooseFirstSize();
 }
 
 void Form1::Label5_Click() {
@@ -180,26 +221,36 @@ void Form1::Label6_Click() {
 
 // ---- diameter pick ----
 
+double Form1::sizeDiameter() const {
+    return num::parseNumber(Combo1.text()).value_or(0) / kMillimetresPerMetre;
+}
+
+void Form1::Combo1_Change() {
+    writeDiameter(num::fullPrecision(sizeDiameter()));
+}
+
 void Form1::Combo1_Click() {
-    const QString size = Combo1.text();
-    const double diameter = num::parseNumber(size).value_or(0) / kMillimetresPerMetre;
-    const QString diameterText = num::fullPrecision(diameter);
+    const std::string size = Combo1.text().toStdString();
     const std::optional<PipeMaterial> chosen = material();
-    const std::string sizeKey = size.toStdString();
 
     if (Option1.value()) {
-        if (auto slope = pickDefaultSlope(chosen.value_or(PipeMaterial::Concrete), true, sizeKey))
-            Combo2.setText(ui::toQString(*slope));
+        if (auto slope = pickDefaultSlope(chosen.value_or(PipeMaterial::Concrete), true, size, numberTexts()))
+            suggestSlope(ui::toQString(*slope));
         Text5.setText(Combo2.text());
-        writeDiameter(diameterText);
+        Combo1_Change();
         return;
     }
     if (!chosen) return;
-    if (auto slope = pickDefaultSlope(*chosen, false, sizeKey)) Combo2.setText(ui::toQString(*slope));
-    writeDiameter(diameterText);
-    if (auto ratio = defaultFillingRatio(*chosen, diameter)) Combo3.setText(ui::toQString(*ratio));
+    if (auto slope = pickDefaultSlope(*chosen, false, size, numberTexts()))
+        suggestSlope(ui::toQString(*slope));
+    Combo1_Change();
+    if (auto ratio = suggestedFillingRatio(*chosen, sizeDiameter())) Combo3.setText(ui::toQString(*ratio));
     Text5.setText(Combo2.text());
-    writeDiameter(diameterText);
+    Combo1_Change();
+}
+
+std::optional<std::string_view> Form1::suggestedFillingRatio(PipeMaterial chosen, double diameterM) const {
+    return defaultFillingRatio(chosen, diameterM, numberTexts());
 }
 
 void Form1::writeDiameter(const QString& metres) {
@@ -213,8 +264,10 @@ void Form1::Text11_Change() {
     if (keepSlope_) return;
     const std::optional<double> diameter = num::parseNumber(Text11.text());
     if (!diameter) return;
+    // No diameter chosen: where the slope list has a prompt, it asks again.
+    if (*diameter == 0) return showPlaceholder(Combo2);
     // A band slope missing from the list (cast iron has no "2.0", "3.0", "4.0") keeps the slope shown.
-    if (auto slope = bandSlope(*diameter)) Combo2.setText(ui::toQString(*slope));
+    if (auto slope = bandSlope(*diameter, numberTexts())) suggestSlope(ui::toQString(*slope));
 }
 
 // ---- calculation ----
@@ -223,60 +276,79 @@ void Form1::refuse(const QString& prompt, const QString& title) {
     dialogs::msgBox(prompt, vb::OKOnly, title);
 }
 
+std::nullopt_t Form1::refused(const QString& prompt, const QString& title) {
+    refuse(prompt, title);
+    return std::nullopt;
+}
+
 void Form1::Command1_Click() {
     Text1.setText(QString());
     Text2.setText(QString());
     const std::optional<PipeMaterial> chosen = material();
     if (!chosen) return;
-    const bool concreteOrHdpe = *chosen == PipeMaterial::Concrete || *chosen == PipeMaterial::Hdpe;
-    const bool fullFlow = concreteOrHdpe && Option1.value();
+    const bool fullFlow = concreteOrHdpe(*chosen) && Option1.value();
     const QString& title = fullFlow ? kFullFlowTitle : kPartialFlowTitle;
+    const std::optional<double> slope = checkedSlope(fullFlow, title);
+    if (!slope) return;
+    if (fullFlow)
+        calculateFullFlow(*chosen, *slope, title);
+    else
+        calculatePartialFlow(*chosen, *slope, title);
+}
 
-    if (Combo1.text().isEmpty()) return refuse(kNoDiameter, title);
-    if (Combo2.text().isEmpty()) return refuse(kNoSlope, title);
-    if (!fullFlow && Combo3.text().isEmpty()) return refuse(kNoFillingRatio, title);
-
+std::optional<double> Form1::checkedSlope(bool fullFlow, const QString& title) {
+    if (Combo1.text().isEmpty()) return refused(kNoDiameter, title);
+    if (Combo2.text().isEmpty()) return refused(kNoSlope, title);
+    if (!fullFlow && Combo3.text().isEmpty()) return refused(kNoFillingRatio, title);
     const std::optional<double> slope = num::parseNumber(Combo2.text());
-    if (!slope || *slope < 0) return refuse(kNoSlope, title);
-    const RoughnessRow& roughness = roughnessOf(*chosen);
+    if (!slope || *slope < 0) return refused(kNoSlope, title);
+    return slope;
+}
 
-    if (fullFlow) {
-        // The diameter box below the visible area takes typing: a diameter out of the range of numbers
-        // is refused before anything is written.
-        const std::optional<double> diameter = num::parseNumber(Text11.text());
-        if (!diameter || !ui::numberAllowed(*diameter, ui::NumberRule::positive))
-            return refuse(kNoDiameter, title);
-        ui::ResultTexts texts;
-        const QString rounded =
-            texts.picture(fullFlowVelocity(*diameter, *slope, roughness.fullFlow), "##.###");
-        const QString velocity = withLeadingZero(rounded);
-        // The flow is worked out from the velocity as displayed.
-        const QString flow =
-            texts.picture(fullFlowRate(num::parseNumber(velocity).value_or(0), *diameter), "#.###");
-        if (!texts.finite()) return refuse(kNoDiameter, title);
-        Text4.setText(rounded);
-        Text1.setText(velocity);
-        Text2.setText(flow);
-        return;
-    }
+std::optional<double> Form1::nominalDiameter() const {
+    // The diameter box below the visible area takes typing: what it holds is checked by the caller.
+    return num::parseNumber(Text11.text());
+}
 
-    const std::optional<double> angle = sectionAngle(Combo3.text().toStdString());
+void Form1::calculateFullFlow(PipeMaterial chosen, double slope, const QString& title) {
+    // A diameter out of the range of numbers is refused before anything is written.
+    const std::optional<double> diameter = nominalDiameter();
+    if (!diameter || !ui::numberAllowed(*diameter, ui::NumberRule::positive))
+        return refuse(kNoDiameter, title);
+    ui::ResultTexts texts;
+    const QString rounded =
+        texts.picture(fullFlowVelocity(*diameter, slope, roughnessOf(chosen).fullFlow), "##.###");
+    const QString velocity = withLeadingZero(rounded);
+    // The flow is worked out from the velocity as displayed.
+    const QString flow =
+        texts.picture(fullFlowRate(num::parseNumber(velocity).value_or(0), *diameter), "#.###");
+    if (!texts.finite()) return refuse(kNoDiameter, title);
+    Text4.setText(rounded);
+    Text1.setText(velocity);
+    Text2.setText(flow);
+}
+
+bool Form1::useInnerDiameter() {
+    Combo4.clear();
+    for (const PvcuSizeRow& row : kPvcuSizes) Combo4.addItem(ui::toQString(row.inner));
+    const int position = chosenSizePosition();
+    if (position < 0 || position >= Combo4.listCount()) return false;
+    Combo4.setListIndex(position);
+    // From here on D is the inner diameter; the slope the user picked stays.
+    keepSlope_ = true;
+    writeDiameter(num::fullPrecision(num::parseNumber(Combo4.text()).value_or(0) / kMillimetresPerMetre));
+    keepSlope_ = false;
+    return true;
+}
+
+void Form1::calculatePartialFlow(PipeMaterial chosen, double slope, const QString& title) {
+    const std::optional<double> angle = sectionAngle(Combo3.text().toStdString(), numberTexts());
     if (!angle) return refuse(kNoFillingRatio, title);
     Text9.setText(num::fullPrecision(*angle));
 
-    if (*chosen == PipeMaterial::PvcU) {
-        Combo4.clear();
-        for (const PvcuSizeRow& row : kPvcuSizes) Combo4.addItem(ui::toQString(row.inner));
-        const int position = Combo1.listIndex();
-        if (position < 0 || position >= Combo4.listCount()) return refuse(kNoDiameter, title);
-        Combo4.setListIndex(position);
-        // From here on D is the inner diameter; the slope the user picked stays.
-        keepSlope_ = true;
-        writeDiameter(num::fullPrecision(num::parseNumber(Combo4.text()).value_or(0) / kMillimetresPerMetre));
-        keepSlope_ = false;
-    }
-
-    const std::optional<double> diameter = num::parseNumber(Text11.text());
+    const bool pvcu = chosen == PipeMaterial::PvcU;
+    if (pvcu && !useInnerDiameter()) return refuse(kNoDiameter, title);
+    const std::optional<double> diameter = pvcu ? num::parseNumber(Text11.text()) : nominalDiameter();
     if (!diameter || !ui::numberAllowed(*diameter, ui::NumberRule::positive))
         return refuse(kNoDiameter, title);
     const double f = num::parseNumber(Text9.text()).value_or(0);
@@ -286,24 +358,25 @@ void Form1::Command1_Click() {
     const PartialSection section = partialSection(f, ratio, *diameter);
     const QString radiusRatio = texts.full(section.radiusRatio);
     const QString wettedArea = texts.full(section.wettedArea);
-    const double velocity = partialFlowVelocity(*diameter, num::parseNumber(radiusRatio).value_or(0), *slope,
-                                                roughness.partialFlow);
+    const double velocity = partialFlowVelocity(*diameter, num::parseNumber(radiusRatio).value_or(0), slope,
+                                                roughnessOf(chosen).partialFlow);
     const QString rounded = texts.picture(velocity, "##.###");
-    const QString shown =
-        *chosen == PipeMaterial::PvcU ? texts.picture(velocity, "##.####") : withLeadingZero(rounded);
+    const QString shown = pvcu ? texts.picture(velocity, "##.####") : withLeadingZero(rounded);
     const QString flow = texts.picture(
         partialFlowRate(num::parseNumber(shown).value_or(0), num::parseNumber(wettedArea).value_or(0)),
         "#.###");
     if (!texts.finite()) return refuse(kNoDiameter, title);
     Text7.setText(radiusRatio);
     Text10.setText(wettedArea);
-    if (*chosen != PipeMaterial::PvcU) Text4.setText(rounded);
+    if (!pvcu) Text4.setText(rounded);
     Text1.setText(shown);
     Text2.setText(flow);
-    if (!concreteOrHdpe) return;
+    if (concreteOrHdpe(chosen)) checkFillingRatioLimit(ratio, *diameter);
+}
 
-    // Filling ratio above the code's limit for this diameter: the engineer keeps or drops the result.
-    if (ratio > fillingRatioLimit(*diameter)) {
+// Filling ratio above the code's limit for this diameter: the engineer keeps or drops the result.
+void Form1::checkFillingRatioLimit(double ratio, double diameterM) {
+    if (ratio > fillingRatioLimit(diameterM)) {
         hide();
         const int answer = dialogs::msgBox(
             kFillingAboveCode, vb::OKCancel | vb::Critical | vb::DefaultButton2, kPartialFlowTitle);

@@ -3,8 +3,11 @@
 // cast iron or PVC-U gravity pipe by Manning, running full or partly full.
 
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "drainage/drainage_tables.h"
+#include "drainage/pipe_defaults.h"
 #include "platform/form.h"
 
 namespace drainage {
@@ -19,21 +22,23 @@ class Form1 : public ui::Form {
     void Form_Unload(int& cancel) override;
 
     // Material and flow-mode switches
-    virtual void Option4_Click();
+    void Option4_Click();
     virtual void Option3_Click();
-    virtual void Option6_Click();
+    void Option6_Click();
     virtual void Option7_Click();
-    virtual void Option1_Click();
-    virtual void Option2_Click();
+    void Option1_Click();
+    void Option2_Click();
     void Label5_Click();
     void Label6_Click();
     // Diameter pick and the slope suggested when the diameter changes
-    virtual void Combo1_Click();
+    void Combo1_Click();
+    // Runs only where the size box takes typing; a pick runs Combo1_Click.
+    void Combo1_Change();
     virtual void Combo2_Click() {}
-    virtual void Text11_Change();
+    void Text11_Change();
     // Buttons and menu
-    virtual void Command1_Click();
-    virtual void Command2_Click();
+    void Command1_Click();
+    void Command2_Click();
     void Command4_Click();
     void 计算器_Click();
     virtual void 提示_Click();
@@ -96,10 +101,45 @@ class Form1 : public ui::Form {
     ui::MenuItem* 提示;
 
   protected:
+    // The slope lists the switches load.
+    enum class SlopeList { FullFlow, PartialFlow, CastIron, PvcU };
+
     std::optional<PipeMaterial> material() const;
     void refuse(const QString& prompt, const QString& title);
+    std::nullopt_t refused(const QString& prompt, const QString& title);
+    // D in m of the size box's text; a text that is no number is no diameter (0).
+    double sizeDiameter() const;
     // Every write of the diameter runs the diameter-change rule, also when the text stays the same.
     void writeDiameter(const QString& metres);
+    // Empties a list, which then shows its prompt where the window has one.
+    void emptyList(ui::ComboBox& list);
+    void showPlaceholder(ui::ComboBox& list);
+    void fillFillingRatios(std::size_t count);
+
+    // ---- The steps another edition of this window varies ----
+    // How suggested slopes, filling ratios and their list items are written.
+    virtual NumberTexts numberTexts() const { return NumberTexts::Edition3; }
+    // What a list shows while nothing is chosen in it: nothing here, the lists always hold a choice.
+    virtual QString placeholder(const ui::ComboBox& /*list*/) const { return {}; }
+    virtual QString slopeText(std::string_view slope, SlopeList list) const;
+    // The sizes full flow offers for the chosen material.
+    virtual std::span<const std::string_view> fullFlowSizes() const;
+    // A material with full flow selects it again, which rebuilds the lists also when it was selected.
+    virtual void reselectFullFlow();
+    // The lists rebuilt, the first size is chosen at once.
+    virtual void chooseFirstSize() { Combo1.setListIndex(0); }
+    // Full flow reads no filling ratio: its list is emptied.
+    virtual void ratioListInFullFlow() { Combo3.clear(); }
+    virtual void suggestSlope(const QString& slope) { Combo2.setText(slope); }
+    // The filling ratio a size pick suggests for D (m), if any.
+    virtual std::optional<std::string_view> suggestedFillingRatio(PipeMaterial material,
+                                                                  double diameterM) const;
+    // Checks that the calculation has its choices, refusing the first one missing; the slope in per mille.
+    virtual std::optional<double> checkedSlope(bool fullFlow, const QString& title);
+    // D in m of the chosen size as the calculation takes it (PVC-U replaces it by the inner diameter).
+    virtual std::optional<double> nominalDiameter() const;
+    // Position of the chosen size in the size list, which gives the PVC-U inner diameter.
+    virtual int chosenSizePosition() const { return Combo1.listIndex(); }
 
     // Set while the calculation puts the PVC-U inner diameter into Text11: that is no new
     // diameter choice, so the slope the user picked must stay.
@@ -109,6 +149,12 @@ class Form1 : public ui::Form {
     // Concrete and HDPE land in full flow, cast iron and PVC-U in partial flow.
     void fullFlowMaterialSwitch();
     void partialOnlyMaterialSwitch(PipeMaterial material);
+    void fillSlopes(SlopeList list);
+    void calculateFullFlow(PipeMaterial material, double slope, const QString& title);
+    void calculatePartialFlow(PipeMaterial material, double slope, const QString& title);
+    // PVC-U: the inner diameter of the chosen size goes into Text11; false when the size has none.
+    bool useInnerDiameter();
+    void checkFillingRatioLimit(double ratio, double diameterM);
 };
 
 }  // namespace drainage

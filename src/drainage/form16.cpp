@@ -81,6 +81,10 @@ void form16::Combo1_Click() {
         Option1.setEnabled(false);
         Option2.setValue(true);
     }
+    showAlpha(position);
+}
+
+void form16::showAlpha(int position) {
     const bool squareRootRule = position >= 0 && position < static_cast<int>(kBuildingTypes.size()) &&
                                 kBuildingTypes[static_cast<std::size_t>(position)].squareRootRule;
     Label11.setVisible(squareRootRule);
@@ -103,11 +107,15 @@ void form16::loadStackTable(std::span<const StackCapacityRow> rows) {
     }
 }
 
+std::span<const StackCapacityRow> form16::stackTable() const {
+    return stackCapacityTable(Combo3.listIndex(), Combo2.listIndex());
+}
+
 void form16::Combo2_Click() {
-    loadStackTable(stackCapacityTable(Combo3.listIndex(), Combo2.listIndex()));
+    loadStackTable(stackTable());
 }
 void form16::Combo3_Click() {
-    loadStackTable(stackCapacityTable(Combo3.listIndex(), Combo2.listIndex()));
+    loadStackTable(stackTable());
 }
 
 // ---- manual and table input ----
@@ -124,6 +132,23 @@ void form16::Option1_Click() {
 void form16::Option2_Click() {
     supply::Form17& table = forms::get<supply::Form17>();
     table.Text7.setText(QString::fromLatin1(supply::Form17::kModeDrainage));
+    writeFixtureRows(table);
+    table.Command2.press();
+    for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(false);
+
+    const int type = Combo1.listIndex();
+    if (type < kFirstConcentratedUseType) {
+        table.applyLayout(supply::FixtureLayout::Narrow);
+    } else {
+        table.applyLayout(supply::FixtureLayout::Wide);
+        for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(true);
+        writeUsageCoefficients(table, type);
+    }
+    table.show();
+    disableOtherCallersButtons(table);
+}
+
+void form16::writeFixtureRows(supply::Form17& table) {
     table.Command8.press();
     // Kelvora V3's drainage rows are the rows of its fixture table.
     static_assert(kDrainageFixtures.size() == supply::Form17::kRows);
@@ -136,23 +161,17 @@ void form16::Option2_Click() {
         const double equivalent = num::parseNumber(table.Text3[i].text()).value_or(0);
         table.Text4[i].setText(num::formatPicture(equivalent * kDrainageFlowPerEquivalent, "0.00"));
     }
-    table.Command2.press();
-    for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(false);
+}
 
-    const int type = Combo1.listIndex();
-    if (type < kFirstConcentratedUseType) {
-        table.applyLayout(supply::FixtureLayout::Narrow);
-    } else {
-        table.applyLayout(supply::FixtureLayout::Wide);
-        for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(true);
-        const std::size_t column = static_cast<std::size_t>(type - kFirstConcentratedUseType);
-        if (column < kConcentratedUseTypeCount) {
-            for (const DrainageUsageRow& row : kDrainageUsageCoefficients)
-                if (!row.byType[column].empty())
-                    table.Text6[row.fixtureRow].setText(ui::toQString(row.byType[column]));
-        }
-    }
-    table.show();
+void form16::writeUsageCoefficients(supply::Form17& table, int type) {
+    const std::size_t column = static_cast<std::size_t>(type - kFirstConcentratedUseType);
+    if (column >= kConcentratedUseTypeCount) return;
+    for (const DrainageUsageRow& row : kDrainageUsageCoefficients)
+        if (!row.byType[column].empty())
+            table.Text6[row.fixtureRow].setText(ui::toQString(row.byType[column]));
+}
+
+void form16::disableOtherCallersButtons(supply::Form17& table) {
     table.Command6.setEnabled(false);
     table.Command5.setEnabled(false);
     table.Command3.setEnabled(false);
@@ -183,20 +202,26 @@ void form16::Command1_Click() {
     const std::optional<double> maxFlow = num::parseNumber(Text2.text());
     if (!maxFlow || *maxFlow < 0) return refuse(Text2, kNoMaxFlow);
 
-    const int type = Combo1.listIndex();
-    if (type < kFirstConcentratedUseType) {
-        const double alpha = num::parseNumber(Combo6.text()).value_or(0);
-        Text3.setText(num::fullPrecision(squareRootDesignFlow(alpha, *equivalents, *maxFlow)));
-        const double cap = fixtureSumFlow(*equivalents);
-        if (cap < num::parseNumber(Text3.text()).value_or(0)) Text3.setText(num::fullPrecision(cap));
-    } else {
-        Text3.setText(concentratedFlowText(concentratedUseFlow(*equivalents)));
-    }
+    const std::optional<QString> flow = designFlowText(*equivalents, *maxFlow);
+    if (!flow) return;
+    Text3.setText(*flow);
     // The design flow is never below the largest fixture flow.
     if (*maxFlow > num::parseNumber(Text3.text()).value_or(0)) Text3.setText(Text2.text());
+    chooseStack(num::parseNumber(Text3.text()).value_or(0), *maxFlow);
+}
 
-    const double flow = num::parseNumber(Text3.text()).value_or(0);
-    const auto table = stackCapacityTable(Combo3.listIndex(), Combo2.listIndex());
+std::optional<QString> form16::designFlowText(double equivalents, double maxFlow) {
+    if (Combo1.listIndex() >= kFirstConcentratedUseType)
+        return concentratedFlowText(concentratedUseFlow(equivalents));
+    const double alpha = num::parseNumber(Combo6.text()).value_or(0);
+    QString flow = num::fullPrecision(squareRootDesignFlow(alpha, equivalents, maxFlow));
+    const double cap = fixtureSumFlow(equivalents);
+    if (cap < num::parseNumber(flow).value_or(0)) flow = num::fullPrecision(cap);
+    return flow;
+}
+
+void form16::chooseStack(double flow, double maxFlow) {
+    const auto table = stackTable();
     const std::size_t chosen = firstStackAbove(table, flow);
     if (chosen < table.size()) {
         showStackRow(static_cast<int>(chosen));
@@ -204,7 +229,9 @@ void form16::Command1_Click() {
         showStackRow(static_cast<int>(table.size()) - 1);
         dialogs::msgBox(kFlowTooLarge, vb::OKOnly, kTitle);
     }
-    const std::size_t shown = wcMinimumStackRow(Combo3.listIndex(), chosen, table.size(), *maxFlow);
+    // Where the list has no entry at the position the rule names (PVC-U with a dedicated vent stack, all
+    // 110 mm or larger), the chosen entry stays.
+    const std::size_t shown = wcMinimumStackRow(Combo3.listIndex(), chosen, table.size(), maxFlow);
     if (shown != chosen) showStackRow(static_cast<int>(shown));
 }
 

@@ -2,10 +2,15 @@
 // Indoor drainage stack calculator: design drainage flow from the fixture units and the largest
 // fixture flow, and the stack diameter from the capacity table of the stack material and vent type.
 
+#include <optional>
 #include <span>
 
 #include "drainage/indoor_drainage_tables.h"
 #include "platform/form.h"
+
+namespace supply {
+class Form17;
+}
 
 namespace drainage {
 
@@ -18,14 +23,14 @@ class form16 : public ui::Form {
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    virtual void Combo1_Click();
-    virtual void Combo2_Click();
-    virtual void Combo3_Click();
-    virtual void Command1_Click();
+    void Combo1_Click();
+    void Combo2_Click();
+    void Combo3_Click();
+    void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Option1_Click();
-    virtual void Option2_Click();
+    void Option2_Click();
     void Option2_DblClick();
     void Text2_LostFocus();
     void 计算器_Click();
@@ -82,6 +87,25 @@ class form16 : public ui::Form {
     // The diameter and capacity boxes hold the rows of a stack capacity table.
     void loadStackTable(std::span<const StackCapacityRow> rows);
     void refuse(ui::TextBox& box, const QString& prompt);
+
+    // ---- The steps another edition of this window varies ----
+    // The stack capacity table of the chosen material and vent type.
+    virtual std::span<const StackCapacityRow> stackTable() const;
+    // The α list belongs to the square-root building types: shown with its preset for them, hidden else.
+    virtual void showAlpha(int buildingType);
+    // Table input: the fixture table gets this calculator's rows (names, equivalents, flows).
+    virtual void writeFixtureRows(supply::Form17& table);
+    // Table input of a concentrated-use building type: its usage coefficients.
+    virtual void writeUsageCoefficients(supply::Form17& table, int buildingType);
+    // Table input shown: the table's buttons that serve other callers are of no use here.
+    virtual void disableOtherCallersButtons(supply::Form17& table);
+    // The design flow q (L/s) before the largest fixture flow bounds it, as the text Text3 gets;
+    // nothing when the inputs were refused.
+    virtual std::optional<QString> designFlowText(double equivalents, double maxFlow);
+
+  private:
+    // The smallest stack whose capacity exceeds the design flow.
+    void chooseStack(double flow, double maxFlow);
 };
 
 }  // namespace drainage

@@ -22,8 +22,7 @@ std::string_view ratioText(std::string_view ratio, NumberTexts texts) {
     return ratio;
 }
 
-template <typename Bands>
-std::optional<std::string_view> ratioOfBand(const Bands& bands, double diameterM) {
+std::optional<std::string_view> ratioOfBand(std::span<const FillingRatioBandRow> bands, double diameterM) {
     for (const FillingRatioBandRow& band : bands) {
         if (diameterM < band.upperM || (band.upperInclusive && diameterM == band.upperM)) return band.ratio;
     }
@@ -54,9 +53,10 @@ std::optional<std::string_view> bandSlope(double diameterM, NumberTexts texts) {
 }
 
 std::optional<std::string_view> defaultFillingRatio(PipeMaterial material, double diameterM,
-                                                    NumberTexts texts) {
+                                                    NumberTexts texts,
+                                                    std::span<const FillingRatioBandRow> concreteHdpeBands) {
     const auto ratio = material == PipeMaterial::Concrete || material == PipeMaterial::Hdpe
-                           ? ratioOfBand(kConcreteHdpeFillingBands, diameterM)
+                           ? ratioOfBand(concreteHdpeBands, diameterM)
                            : ratioOfBand(kCastIronPvcuFillingBands, diameterM);
     if (!ratio) return std::nullopt;
     return ratioText(*ratio, texts);
@@ -68,10 +68,13 @@ double fillingRatioLimit(double diameterM) {
     return kFillingLimits.back().maxRatio;
 }
 
+std::string_view fillingRatioText(const FillingRatioRow& row, NumberTexts texts) {
+    return texts == NumberTexts::Edition2 ? row.edition2Text : row.text;
+}
+
 std::optional<double> sectionAngle(std::string_view fillingRatio, NumberTexts texts) {
     for (const FillingRatioRow& row : kFillingRatios)
-        if ((texts == NumberTexts::Edition2 ? row.edition2Text : row.text) == fillingRatio)
-            return row.sectionAngleDeg;
+        if (fillingRatioText(row, texts) == fillingRatio) return row.sectionAngleDeg;
     return std::nullopt;
 }
 

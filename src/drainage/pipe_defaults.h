@@ -3,6 +3,7 @@
 // pick, the filling-ratio limit of the code and the section angle of a filling ratio.
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "drainage/drainage_tables.h"
@@ -20,9 +21,14 @@ std::optional<std::string_view> pickDefaultSlope(PipeMaterial material, bool ful
 // Slope of the diameter band that D (m) falls in; nothing below 0.15 m.
 std::optional<std::string_view> bandSlope(double diameterM, NumberTexts texts = NumberTexts::Edition3);
 
-// Filling ratio suggested for D (m); nothing for cast iron and PVC-U above 0.21 m.
-std::optional<std::string_view> defaultFillingRatio(PipeMaterial material, double diameterM,
-                                                    NumberTexts texts = NumberTexts::Edition3);
+// Filling ratio suggested for D (m); nothing for cast iron and PVC-U above 0.21 m. Concrete and HDPE
+// take the bands given (Kelvora V2 draws the bound at 0.9 m on the other side).
+std::optional<std::string_view> defaultFillingRatio(
+    PipeMaterial material, double diameterM, NumberTexts texts = NumberTexts::Edition3,
+    std::span<const FillingRatioBandRow> concreteHdpeBands = kConcreteHdpeFillingBands);
+
+// A row of the filling-ratio list as the program writes it.
+std::string_view fillingRatioText(const FillingRatioRow& row, NumberTexts texts);
 
 // Largest filling ratio allowed for concrete and HDPE pipes of D (m).
 double fillingRatioLimit(double diameterM);

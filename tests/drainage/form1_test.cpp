@@ -243,12 +243,13 @@ TEST_F(Form1Test, DiameterPickSuggestsSlopeAndFillingRatio) {
         {Mat::Concrete, "300", "3.0", "0.55"}, {Mat::Concrete, "350", "3.0", "0.65"},
         {Mat::Concrete, "400", "2.0", "0.65"}, {Mat::Concrete, "450", "2.0", "0.65"},
         {Mat::Concrete, "500", "2.0", "0.70"}, {Mat::Concrete, "900", "2.0", "0.70"},
-        {Mat::Concrete, "950", "2.0", "0.75"}, {Mat::Hdpe, "3000", "2.0", "0.75"},
-        {Mat::CastIron, "75", "15", "0.50"},   {Mat::CastIron, "125", "10", "0.50"},
-        {Mat::CastIron, "150", "8.0", "0.60"}, {Mat::CastIron, "200", "5.0", "0.60"},
-        {Mat::PvcU, "50", "7.0", "0.50"},      {Mat::PvcU, "110", "4.0", "0.50"},
-        {Mat::PvcU, "125", "3.5", "0.50"},     {Mat::PvcU, "160", "8.0", "0.60"},
-        {Mat::PvcU, "200", "4.0", "0.60"},
+        {Mat::Concrete, "950", "2.0", "0.75"}, {Mat::Hdpe, "800", "2.0", "0.70"},
+        {Mat::Hdpe, "900", "2.0", "0.70"},     {Mat::Hdpe, "1000", "2.0", "0.75"},
+        {Mat::Hdpe, "3000", "2.0", "0.75"},    {Mat::CastIron, "75", "15", "0.50"},
+        {Mat::CastIron, "125", "10", "0.50"},  {Mat::CastIron, "150", "8.0", "0.60"},
+        {Mat::CastIron, "200", "5.0", "0.60"}, {Mat::PvcU, "50", "7.0", "0.50"},
+        {Mat::PvcU, "110", "4.0", "0.50"},     {Mat::PvcU, "125", "3.5", "0.50"},
+        {Mat::PvcU, "160", "8.0", "0.60"},     {Mat::PvcU, "200", "4.0", "0.60"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size.toStdString());
