@@ -181,6 +181,8 @@ SegmentListGroup::SegmentListGroup(std::vector<SegmentList*> lists, QObject* par
         // Each list lays out its rows anew on its own (rows added or removed, the list shown): it takes the
         // others' top row, within its range; one that loses the top row to its range takes the others along.
         connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) { follow(std::min(top_, max)); });
+        // The lists go with their window, before this: nothing is followed once one has gone.
+        connect(list, &QObject::destroyed, this, [this] { lists_.clear(); });
     }
 }
 
