@@ -37,107 +37,6 @@ QString defaultRunoff() {
 
 }  // namespace
 
-// ---- SegmentListModel ----
-
-int SegmentListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
-}
-
-int SegmentListModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : 4;
-}
-
-const std::string& SegmentListModel::field(const SegmentRow& s, int column) {
-    switch (column) {
-        case 0:
-            return s.id;
-        case 1:
-            return s.length;
-        case 2:
-            return s.area;
-        default:
-            return s.runoff;
-    }
-}
-
-QVariant SegmentListModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() || role != Qt::DisplayRole) return {};
-    return QString::fromStdString(field(rows_[static_cast<std::size_t>(index.row())], index.column()));
-}
-
-void SegmentListModel::append(SegmentRow s) {
-    const int at = rowCount();
-    beginInsertRows({}, at, at);
-    rows_.push_back(std::move(s));
-    endInsertRows();
-}
-
-void SegmentListModel::append(std::vector<SegmentRow> more) {
-    if (more.empty()) return;
-    const int at = rowCount();
-    beginInsertRows({}, at, at + static_cast<int>(more.size()) - 1);
-    rows_.insert(rows_.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
-    endInsertRows();
-}
-
-void SegmentListModel::replace(int row, SegmentRow s) {
-    rows_.at(static_cast<std::size_t>(row)) = std::move(s);
-    emit dataChanged(index(row, 0), index(row, 3));
-}
-
-void SegmentListModel::remove(int row) {
-    beginRemoveRows({}, row, row);
-    rows_.erase(rows_.begin() + row);
-    endRemoveRows();
-}
-
-void SegmentListModel::clear() {
-    beginResetModel();
-    rows_.clear();
-    endResetModel();
-}
-
-// ---- SegmentList ----
-
-SegmentList::SegmentList(QWidget* parent, const QString& name, int column, SegmentListModel* model, int left,
-                         int top, int width, int height)
-    : QListView(parent) {
-    setObjectName(name);
-    setModel(model);
-    setModelColumn(column);
-    // Rows of one height: ten thousand segments lay out at once.
-    setUniformItemSizes(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui::place(this, left, top, width, height);
-}
-
-int SegmentList::listCount() const {
-    return model()->rowCount();
-}
-
-QString SegmentList::list(int index) const {
-    return model()->index(index, modelColumn()).data().toString();
-}
-
-int SegmentList::listIndex() const {
-    const QModelIndex i = currentIndex();
-    return i.isValid() ? i.row() : -1;
-}
-
-void SegmentList::setListIndex(int index) {
-    if (index == listIndex()) return;
-    if (index < 0 || index >= listCount())
-        selectionModel()->clear();
-    else
-        setCurrentIndex(model()->index(index, modelColumn()));
-}
-
-void SegmentList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QListView::currentChanged(current, previous);
-    if (current != previous && Click) Click();
-}
-
 // ---- Form14 ----
 
 Form14::Form14()
@@ -152,6 +51,7 @@ Form14::Form14()
         list->Click = [this, k] { List1_Click(k); };
         List1.push_back(list);
     }
+    new SegmentListGroup(List1, this);
     for (ui::TextBox* box : {&Text0, &Text1, &Text2, &Text3}) box->selectAllOnFocus();
     for (ui::TextBox* box : {&Text1, &Text2, &Text3}) box->numericOnly();
     tongji.setVisible(false);

@@ -4,52 +4,13 @@
 // clearing, a compact entry view and a list view, and export and import of its four-line segment file.
 // The segments are held as data; the four lists show them.
 
-#include <QAbstractTableModel>
-#include <QListView>
 #include <vector>
 
+#include "edition2/segment_lists.h"
 #include "platform/form.h"
 #include "rainwater/segment_design.h"
 
 namespace edition2 {
-
-// The segments, one row each, in the order they were added or imported; column k is list k.
-class SegmentListModel : public QAbstractTableModel {
-    Q_OBJECT
-  public:
-    explicit SegmentListModel(QObject* parent) : QAbstractTableModel(parent) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-
-    const std::vector<rainwater::SegmentRow>& segments() const { return rows_; }
-    static const std::string& field(const rainwater::SegmentRow& s, int column);
-    void append(rainwater::SegmentRow s);
-    void append(std::vector<rainwater::SegmentRow> more);
-    void replace(int row, rainwater::SegmentRow s);
-    void remove(int row);
-    void clear();
-
-  private:
-    std::vector<rainwater::SegmentRow> rows_;
-};
-
-// One of the four lists: a column of the segments, with the list box's vocabulary. Selecting a row, by
-// the user or by code, runs Click once the selection has changed; -1 selects none.
-class SegmentList : public QListView {
-    Q_OBJECT
-  public:
-    SegmentList(QWidget* parent, const QString& name, int column, SegmentListModel* model, int left, int top,
-                int width, int height);
-    ui::Handler Click;
-    int listCount() const;
-    QString list(int index) const;
-    int listIndex() const;
-    void setListIndex(int index);
-
-  protected:
-    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
-};
 
 class Form14 : public ui::Form {
     Q_OBJECT

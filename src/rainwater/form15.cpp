@@ -1,5 +1,7 @@
 #include "rainwater/form15.h"
 
+#include <algorithm>
+
 #include "app/shell.h"
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
@@ -10,16 +12,19 @@
 namespace rainwater {
 namespace {
 
-// The row area: 20 rows of 315 twips from the top of the first row down to the paging panel.
+// The row area: 20 rows of 315 twips from the top of the first row down to 7290.
 constexpr int kFirstRowTop = 990;
 constexpr int kRowPitch = 315;
 constexpr int kCellHeight = 300;
-constexpr int kRowAreaBottom = 7290;
-// Totals line: its labels 675 twips below the last row's top, its boxes 45 twips higher. When the last
-// row is too far down the page for that, the line stands in the paging panel above the buttons.
+// Totals line: its labels 675 twips below the last row's top, its boxes 45 twips higher. Under the last
+// row of a full page that would reach into the paging panel; there the line rises to stand just above the
+// panel, which begins below the row area by the height of the line.
 constexpr int kTotalsBelowRow = 675;
 constexpr int kTotalsBoxRaise = 45;
-constexpr int kTotalsInPanelBoxTop = kRowAreaBottom + 120;
+constexpr int kTotalsGap = 30;
+constexpr int kLowestTotalsBoxTop = Form15::kPanelTop - kTotalsGap - kCellHeight;
+static_assert(kFirstRowTop + kRowPitch * (Form15::kSlots - 1) + kCellHeight < kLowestTotalsBoxTop,
+              "the totals line of a full page stands below its last row");
 
 // The cells, in the window font: each column as wide as the values it shows ("9999-10000" in the segment
 // column, areas of ten thousand segments, capacities of five whole digits), 15 twips apart, with a margin at
@@ -274,8 +279,8 @@ void Form15::placeTotals(int lastSlot) {
           static_cast<QWidget*>(&Label14), static_cast<QWidget*>(&Text19), static_cast<QWidget*>(&Text20)})
         w->setVisible(visible);
     if (!visible) return;
-    int boxTop = kFirstRowTop + kRowPitch * lastSlot + kTotalsBelowRow - kTotalsBoxRaise;
-    if (boxTop + kCellHeight > kRowAreaBottom) boxTop = kTotalsInPanelBoxTop;
+    const int boxTop = std::min(kFirstRowTop + kRowPitch * lastSlot + kTotalsBelowRow - kTotalsBoxRaise,
+                                kLowestTotalsBoxTop);
     for (ui::Label* l : labels) {
         ui::setTopTw(l, boxTop + kTotalsBoxRaise);
         l->raise();

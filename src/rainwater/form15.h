@@ -65,16 +65,19 @@ class Form15 : public ui::Form {
     ui::Label Label14{client(), "Label14", 4950, 1665, 300, 255, QStringLiteral("ha")};
 
     // Paging panel, its controls moved with the wider window: the buttons by half the added width, the
-    // page labels by all of it.
-    ui::Frame Frame1{client(), "Frame1", 0, 7290, 11445, 990};
-    ui::CommandButton Command1{&Frame1, "Command1", 4260, 450, 1400, 400, QStringLiteral("<<上一页")};
-    ui::CommandButton Command2{&Frame1, "Command2", 7320, 450, 1400, 400, QStringLiteral("下一页>>")};
-    ui::Label Label5{&Frame1, "Label5", 10395, 525, 240, 255, QStringLiteral("第")};
-    ui::Label Label6{&Frame1, "Label6", 10635, 525, 600, 255, QStringLiteral("1")};
-    ui::Label Label7{&Frame1, "Label7", 11235, 525, 240, 255, QStringLiteral("页")};
-    ui::Label Label9{&Frame1, "Label9", 11595, 525, 240, 255, QStringLiteral("共")};
-    ui::Label Label10{&Frame1, "Label10", 11835, 525, 555, 255, QStringLiteral("1")};
-    ui::Label Label8{&Frame1, "Label8", 12390, 525, 240, 255, QStringLiteral("页")};
+    // page labels by all of it. Its top line lies below the row area by a totals line's height, so that
+    // the totals under a full page stand clear of it; its controls keep their places in the window
+    // (buttons at 7740, page labels at 7815).
+    static constexpr int kPanelTop = 7650;
+    ui::Frame Frame1{client(), "Frame1", 0, kPanelTop, 11445, 630};
+    ui::CommandButton Command1{&Frame1, "Command1", 4260, 90, 1400, 400, QStringLiteral("<<上一页")};
+    ui::CommandButton Command2{&Frame1, "Command2", 7320, 90, 1400, 400, QStringLiteral("下一页>>")};
+    ui::Label Label5{&Frame1, "Label5", 10395, 165, 240, 255, QStringLiteral("第")};
+    ui::Label Label6{&Frame1, "Label6", 10635, 165, 600, 255, QStringLiteral("1")};
+    ui::Label Label7{&Frame1, "Label7", 11235, 165, 240, 255, QStringLiteral("页")};
+    ui::Label Label9{&Frame1, "Label9", 11595, 165, 240, 255, QStringLiteral("共")};
+    ui::Label Label10{&Frame1, "Label10", 11835, 165, 555, 255, QStringLiteral("1")};
+    ui::Label Label8{&Frame1, "Label8", 12390, 165, 240, 255, QStringLiteral("页")};
 
     // Hidden: the unsaved results flag ("0": not saved) and the save command pressed by code.
     ui::TextBox Text22{client(), "Text22", 14000, 300, 600, 300, QStringLiteral("0")};

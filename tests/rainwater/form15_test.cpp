@@ -62,13 +62,40 @@ TEST_F(Form15Test, PagesOfTwentyRowsNumberedAsNumbers) {
     EXPECT_EQ(shownRow(199)[0], "199-200");
 }
 
-TEST_F(Form15Test, TotalsOfAFullLastPageStandAboveThePageButtons) {
+TEST_F(Form15Test, TotalsLineStandsBetweenTheLastRowAndThePagingPanelWhateverTheLastPageHolds) {
     Form15& t = run(40);
     click(t.Command2);
-    EXPECT_TRUE(t.Text19.isVisible());
-    EXPECT_GE(ui::topTw(&t.Text19), 7290);
-    EXPECT_LE(ui::topTw(&t.Text19) + 300, ui::topTw(&t.Frame1) + ui::topTw(&t.Command1));
     EXPECT_EQ(t.Text19.text(), "800");
+    // Every fill of a last page, on page 1 and on page 2.
+    for (int rows = 1; rows <= 40; ++rows) {
+        t.results().reset();
+        t.results().addRows(rows);
+        t.results().setPageCount(ResultTable::pagesFor(rows));
+        t.showPage();
+        while (t.results().page() < t.results().pageCount()) click(t.Command2);
+        const int last = rows - 1;
+        ui::TextBox* lastCell = t.cellBox(last, colSegment);
+        ASSERT_NE(lastCell, nullptr) << rows;
+        const int rowBottom = lastCell->geometry().bottom();
+        const QRect panel = t.Frame1.geometry();
+        for (QWidget* w : std::initializer_list<QWidget*>{&t.Label11, &t.Text19, &t.Label12, &t.Label13,
+                                                          &t.Text20, &t.Label14}) {
+            const std::string what =
+                w->objectName().toStdString() + " with " + std::to_string(rows) + " rows";
+            EXPECT_TRUE(w->isVisible()) << what;
+            EXPECT_GT(w->geometry().top(), rowBottom) << what;
+            EXPECT_LT(w->geometry().bottom(), panel.top()) << what;
+            EXPECT_FALSE(w->geometry().intersects(panel)) << what;
+        }
+        // Under a page with room for it, the line stands where the design puts it.
+        if (last % 20 < 19) {
+            EXPECT_EQ(ui::topTw(&t.Label11), 990 + 315 * (last % 20) + 675) << rows;
+            EXPECT_EQ(ui::topTw(&t.Text19), 990 + 315 * (last % 20) + 630) << rows;
+        }
+    }
+    // The page buttons and numbers keep their places in the window.
+    EXPECT_EQ(ui::topTw(&t.Frame1) + ui::topTw(&t.Command1), 7740);
+    EXPECT_EQ(ui::topTw(&t.Frame1) + ui::topTw(&t.Label6), 7815);
 }
 
 TEST_F(Form15Test, SaveWritesTheReportWithTheCityOnceAndMarksTheResultsSaved) {
