@@ -6,7 +6,10 @@
 #include "edition2/logo.h"
 #include "edition2/poem_window.h"
 #ifdef KELVORA_HAS_SUPPLY
-#include "edition2/supply_windows.h"
+#include "edition2/form17.h"
+#include "edition2/form18.h"
+#include "edition2/form21.h"
+#include "edition2/form3.h"
 #endif
 #ifdef KELVORA_HAS_DRAINAGE
 #include "edition2/drainage_windows.h"

@@ -121,13 +121,17 @@ void Form3::Form_Load() {
 void Form3::Combo1_Click() {
     const int p = Combo1.listIndex();
     if (p < 0 || p >= static_cast<int>(kResidentialCategories.size())) return;
-    const ResidentialCategory& category = kResidentialCategories[static_cast<std::size_t>(p)];
-    QString quota = QString::fromUtf8(category.quota);
+    const CategoryDefaults defaults = categoryDefaults(p);
+    Text1.setText(QString::fromUtf8(defaults.quota));
+    Text4.setText(QString::fromUtf8(defaults.persons));
+    Text3.setText(QString::fromUtf8(defaults.hourlyCoefficient));
+}
+
+Form3::CategoryDefaults Form3::categoryDefaults(int category) const {
+    const ResidentialCategory& c = kResidentialCategories[static_cast<std::size_t>(category)];
     // The settings file is read at each pick of this category, so an edited file counts at once.
-    if (p == kCategoryWithSiteQuota && siteMarkerPresent()) quota = QString::fromUtf8(kSiteQuota);
-    Text1.setText(quota);
-    Text4.setText(QString::fromUtf8(category.persons));
-    Text3.setText(QString::fromUtf8(category.hourlyCoefficient));
+    const bool site = category == kCategoryWithSiteQuota && siteMarkerPresent();
+    return {site ? kSiteQuota : c.quota, c.persons, c.hourlyCoefficient};
 }
 
 bool Form3::refuse(ui::TextBox& box, const QString& prompt) {
@@ -238,9 +242,13 @@ void Form3::Option1_Click() {
 
 void Form3::Option2_Click() {
     Text5.setText(QStringLiteral("0"));
+    tableInput();
+}
+
+void Form3::tableInput() {
     Form17& table = forms::get<Form17>();
     table.Text7.setText(QString::fromLatin1(Form17::kModeResidential));
-    writeSupplyFixtureRows(table);
+    writeTableRows(table);
     // The coefficient column is cut off in this layout, so coefficients another caller left
     // there must not weigh the household equivalent unseen.
     for (int i = 0; i < table.rows(); ++i) {
@@ -248,12 +256,16 @@ void Form3::Option2_Click() {
         table.Text6[i].setText(QStringLiteral("1.00"));
     }
     table.applyLayout(FixtureLayout::Narrow);
-    table.Command8.press();
     const int selected = List1.listIndex();
     if (selected >= 0 && selected < static_cast<int>(records_.size()))
         restoreQuantities(table, records_[static_cast<std::size_t>(selected)]);
     table.show();
     disableResultButtons(table);
+}
+
+void Form3::writeTableRows(Form17& table) {
+    writeSupplyFixtureRows(table);
+    table.Command8.press();
 }
 
 void Form3::Option2_DblClick() {
@@ -268,8 +280,7 @@ void Form3::clearRecords() {
 
 void Form3::Check1_Click() {
     if (Check1.value() == 1) {
-        Command6.setEnabled(true);
-        Frame2.setEnabled(true);
+        showSegmentList();
         return;
     }
     if (!records_.empty()) {
@@ -281,6 +292,15 @@ void Form3::Check1_Click() {
         }
         clearRecords();
     }
+    showSingleSegment();
+}
+
+void Form3::showSegmentList() {
+    Command6.setEnabled(true);
+    Frame2.setEnabled(true);
+}
+
+void Form3::showSingleSegment() {
     Command6.setEnabled(false);
     Frame2.setEnabled(false);
 }

@@ -1,10 +1,12 @@
 // Kelvora V2's water-supply windows: the 22-row fixture table, the indoor supply calculator with its eight
 // materials, design-flow rules and table input, the residential calculator's layouts and table input, and
 // the inlet pipe calculator's back button.
-#include "edition2/supply_windows.h"
-
 #include <QFile>
 
+#include "edition2/form17.h"
+#include "edition2/form18.h"
+#include "edition2/form21.h"
+#include "edition2/form3.h"
 #include "edition2/supply_tables.h"
 #include "edition2_test.h"
 #include "menu_windows.h"
