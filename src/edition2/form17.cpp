@@ -1,8 +1,6 @@
 #include "edition2/form17.h"
 
-#include "edition2/form18.h"
 #include "edition2/supply_tables.h"
-#include "platform/numtext.h"
 
 namespace edition2 {
 
@@ -26,14 +24,6 @@ void Form17::Form_Load() {
         Text1[i].setLocked(true);
         Text2[i].setLocked(true);
     }
-}
-
-void Form17::resultReturned(int caller) {
-    if (caller != 0) return;
-    const int row = flushValveRow();
-    const auto valueOf = [](const ui::TextBox& box) { return num::parseNumber(box.text()).value_or(0.0); };
-    // 返回(&R) has checked every row's numbers before writing the sums.
-    forms::get<form18>().keepFlushValves(valueOf(Text5[row]), valueOf(Text6[row]), valueOf(Text3[row]));
 }
 
 }  // namespace edition2

@@ -10,9 +10,6 @@ class Form17 : public supply::Form17 {
   public:
     Form17();
     void Form_Load() override;
-
-  protected:
-    void resultReturned(int caller) override;
 };
 
 }  // namespace edition2

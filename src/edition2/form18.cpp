@@ -2,6 +2,8 @@
 
 #include "edition2/supply_table_input.h"
 #include "edition2/supply_tables.h"
+#include "platform/numtext.h"
+#include "supply/form17.h"
 
 namespace edition2 {
 
@@ -16,19 +18,7 @@ std::span<const supply::IndoorPipeMaterial> form18::materials() const {
     return kIndoorPipeMaterials;
 }
 
-void form18::Combo1_Click() {
-    flushValves_.reset();
-    supply::form18::Combo1_Click();
-}
-
-void form18::Option1_Click() {
-    flushValves_.reset();
-    supply::form18::Option1_Click();
-}
-
 void form18::writeTableRows(supply::Form17& table) {
-    // A new table input: what the table returned before no longer counts.
-    flushValves_.reset();
     writeSupplyFixtureRows(table);
 }
 
@@ -41,11 +31,29 @@ const char* form18::usageCoefficient(int buildingType, int row) const {
 
 std::optional<supply::form18::FlushValves> form18::checkedFlushValves(const Inputs& in) {
     using supply::FlowMethod;
-    FlushValves valves = flushValves_.value_or(FlushValves{});
-    if (in.method == FlowMethod::SquareRoot)
-        valves.counted = Option2.value() && valves.count > 0;
-    else if (in.method == FlowMethod::Percentage)
-        valves.counted = valves.count > 0 && valves.coefficient * valves.count < 1;
+    const bool squareRoot = in.method == FlowMethod::SquareRoot && Option2.value();
+    const bool percentage = in.method == FlowMethod::Percentage;
+    FlushValves valves;
+    if (!squareRoot && !percentage) return valves;
+    // The count is the quantity the flush-valve row holds now, whether or not the table was returned
+    // since it was typed. A table that another caller has filled since holds none of this window's
+    // fixtures: it counts no flush valve.
+    supply::Form17& table = forms::get<supply::Form17>();
+    if (table.Text7.text() != QString::fromLatin1(supply::Form17::kModeIndoorSupply)) return valves;
+    const auto n = num::parseNumber(table.Text5[table.flushValveRow()].text());
+    if (!n || *n < 0) {
+        refuseFlushValveRow();
+        return std::nullopt;
+    }
+    valves.count = *n;
+    if (squareRoot) {
+        valves.counted = valves.count > 0;
+        return valves;
+    }
+    if (valves.count > 0) {
+        if (!readFlushValveRow(valves)) return std::nullopt;
+        valves.counted = valves.coefficient * valves.count < 1;
+    }
     return valves;
 }
 

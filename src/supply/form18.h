@@ -25,13 +25,13 @@ class form18 : public ui::Form {
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    virtual void Combo1_Click();  // building type
-    void Combo3_Click();          // material
-    void Combo2_Click();          // size
-    void Combo6_Click();          // temperature
+    void Combo1_Click();  // building type
+    void Combo3_Click();  // material
+    void Combo2_Click();  // size
+    void Combo6_Click();  // temperature
     void Combo6_Change();
-    virtual void Option1_Click();  // manual input
-    void Option2_Click();          // table input
+    void Option1_Click();  // manual input
+    void Option2_Click();  // table input
     void Option2_DblClick();
     void Command1_Click();  // 计 算
     void Command2_Click();  // 返  回
