@@ -180,11 +180,9 @@ void Form3::calculateSingle() {
     const double q0 = valueOf(Text1.text()), t = valueOf(Text2.text()), kh = valueOf(Text3.text()),
                  m = valueOf(Text4.text()), ng1 = valueOf(Text5.text()), n = valueOf(Text10.text());
     const double u0 = outflowProbabilityPercent(q0, kh, m, n, t, ng1);
-    if (!outflowProbabilityUsable(readBack(u0)))
-        return (void)refuse(Text1, QStringLiteral("出流概率超出计算范围，请检查输入数据"));
     const double alpha = alphaC(readBack(u0));
     const double q = residentialDesignFlow(n * ng1, readBack(alpha));
-    if (!std::isfinite(q)) return (void)refuse(Text5, kTooLarge);
+    if (!resultUsable(readBack(u0), q, false)) return;
     showResult(Text6, u0);
     showResult(Text7, alpha);
     showResult(Text8, q);
@@ -207,16 +205,9 @@ void Form3::calculateRecords() {
         segments.push_back(*s);
     }
     const CombinedSegments combined = combineSegments(segments);
-    if (!outflowProbabilityUsable(readBack(combined.outflowProbability))) {
-        dialogs::msgBox(QStringLiteral("出流概率超出计算范围，请检查管段数据"), vb::OKOnly, kTitle);
-        return;
-    }
     const double alpha = alphaC(readBack(combined.outflowProbability));
     const double q = residentialDesignFlow(readBack(combined.equivalentTotal), readBack(alpha));
-    if (!std::isfinite(q)) {
-        dialogs::msgBox(kTooLarge, vb::OKOnly, kTitle);
-        return;
-    }
+    if (!resultUsable(readBack(combined.outflowProbability), q, true)) return;
     showResult(Text12, combined.equivalentTotal);
     showResult(Text6, combined.outflowProbability);
     showResult(Text7, alpha);
@@ -225,6 +216,21 @@ void Form3::calculateRecords() {
     for (const auto& r : records_)
         if (flowExceeds(r.maxFlow, Text9.text())) Text9.setText(r.maxFlow);
     handOff();
+}
+
+bool Form3::resultUsable(double u0, double q, bool fromRecords) {
+    const ResidentialFault fault = residentialResultFault(u0, q);
+    if (fault == ResidentialFault::none) return true;
+    const QString prompt = fault == ResidentialFault::flowTooLarge ? kTooLarge
+                           : fromRecords ? QStringLiteral("出流概率超出计算范围，请检查管段数据")
+                                         : QStringLiteral("出流概率超出计算范围，请检查输入数据");
+    if (fromRecords) {
+        dialogs::msgBox(prompt, vb::OKOnly, kTitle);
+        return false;
+    }
+    // A U0 too high for αc comes from the quota; one below the range (and the flow it leaves at zero or
+    // less), like a flow too large to calculate, most likely from the household equivalent.
+    return refuse(fault == ResidentialFault::outflowProbabilityHigh ? Text1 : Text5, prompt);
 }
 
 void Form3::handOff() {

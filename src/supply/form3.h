@@ -117,6 +117,10 @@ class Form3 : public ui::Form {
     bool checkInputs();
     void calculateSingle();
     void calculateRecords();
+    // The result check of both calculations, before anything is shown or handed on: U0 as shown within
+    // the method's range and a design flow above zero. Refused with the window's message, the focus on
+    // the box most likely wrong (the stored records have none).
+    bool resultUsable(double u0, double q, bool fromRecords);
     void handOff();
     void storeRecord(SegmentRecord& record);
     // A record's quantities: one per row of the fixture table, taken from it or written back into it.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <functional>
 
+#include "../supply/residential_result_check.h"
 #include "edition2/form17.h"
 #include "edition2/form18.h"
 #include "edition2/form21.h"
@@ -212,7 +213,7 @@ TEST_F(Supply, FlushValvesAreReadFromTheTableAtEachCalculation) {
         const char* what;
         std::function<void()> steps;
         QStringList results;  // Text4, Text3, Text12
-        QString refusal;
+        QString refusal{};
     };
     const Case cases[] = {
         {"square-root, two flush valves typed and not returned",
@@ -382,6 +383,10 @@ TEST_F(Residential, CategoriesAndLayouts) {
     EXPECT_TRUE(r.records().empty());
     EXPECT_EQ(r.List1.listCount(), 0);
     EXPECT_TWIPS(r.widthTw(), 6200);
+}
+
+TEST_F(Residential, ResultsOutsideTheMethodsRangeAreRefusedAndNotHandedOn) {
+    supply_testing::expectResidentialResultCheck(r);
 }
 
 TEST_F(Residential, TableOpensOnADoubleClickWithTheSupplyRows) {
