@@ -137,7 +137,7 @@ class form18 : public ui::Form {
     virtual std::optional<FlushValves> checkedFlushValves(const Inputs& in);
     // b and e from the flush-valve row of the fixture table; false once refused.
     bool readFlushValveRow(FlushValves& valves);
-    // The message for a flush-valve row that holds no number; always returns false.
+    // The message for a flush-valve row that holds no usable number; always returns false.
     bool refuseFlushValveRow();
 
     // What the report quotes: the inputs, and the results as the last calculation left them.

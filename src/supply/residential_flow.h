@@ -21,8 +21,8 @@ double outflowProbabilityPercent(double quota, double hourlyCoefficient, double 
 // True when αc can be computed from this U0 (percent).
 bool outflowProbabilityUsable(double u0Percent);
 
-// The lower edge of the method's range, U0 in percent: αc is 0 here and negative below, where the
-// design flow falls under that of the fixtures' own share and, far enough below, under zero.
+// The lower edge of the method's range, U0 in percent: αc is 0 here and negative below it, where the
+// simultaneous outflow probability falls under 1/√Ng and, far enough below, the design flow under zero.
 inline constexpr double kMinOutflowProbabilityPercent = 0.5;
 
 // What keeps a result from being used: U0 (percent, as shown) below the method's range, or where αc is
