@@ -56,9 +56,6 @@ inline constexpr std::array<SupplyFixtureRow, kFixtureRows> kSupplyFixtures{{
 }};
 static_assert(kSupplyFixtures.size() == kFixtureRows);
 
-// The square-root building types count a flush valve with this equivalent in the table.
-inline constexpr const char* kNarrowFlushValveEquivalent = "0.50";
-
 // Drainage rows: name, equivalent, flow (L/s, equivalent / 3 as fixed texts) and the usage coefficients
 // of the drainage building types 2 to 6; nullptr keeps the "1.00" the table's clear button wrote.
 inline constexpr int kFirstConcentratedDrainageType = 2;

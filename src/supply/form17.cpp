@@ -305,7 +305,6 @@ void Form17::Command1_Click() {
             if (inUse != 0 && flowExceeds(Text4[i].text(), largest)) largest = Text4[i].text();
         }
         writeCallerBox(*window, boxes.flow, largest);
-        resultReturned(caller);
     }
     hide();
 }

@@ -113,10 +113,6 @@ class Form17 : public ui::Form {
     ui::Frame Frame1{client(), "Frame1", 45, 10200, 1500, 600};
     ui::Frame Frame2{&Frame1, "Frame2", 100, 150, 1300, 400};
 
-  protected:
-    // After 返回(&R) has written the sums into the window of a caller (its index, which is its mode).
-    virtual void resultReturned(int /*caller*/) {}
-
   private:
     // The caller mode as a number, nothing when Text7 does not hold one.
     std::optional<double> callerMode() const;

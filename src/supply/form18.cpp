@@ -80,15 +80,23 @@ form18::form18() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内�
 
 void form18::Form_Load() {
     app::appendVersionSuffix(*this);
-    for (const auto& type : kSupplyBuildingTypes) Combo1.addItem(QString::fromUtf8(type.name));
-    for (const char* label : kIndoorInitialSizeLabels) Combo2.addItem(QString::fromUtf8(label));
-    for (const auto& material : kIndoorPipeMaterials) Combo3.addItem(QString::fromUtf8(material.name));
-    for (std::size_t i = 0; i < kAlphaListLength; ++i)
-        Combo8.addItem(i < kSupplyBuildingTypes.size() ? QString::fromUtf8(kSupplyBuildingTypes[i].alpha)
-                                                       : QString());
+    fillLists();
     Combo1.setListIndex(2);
     Combo3.setListIndex(kIndoorDefaultMaterial);
     Combo2.setListIndex(kIndoorDefaultSize);
+}
+
+std::span<const IndoorPipeMaterial> form18::materials() const {
+    return kIndoorPipeMaterials;
+}
+
+void form18::fillLists() {
+    for (const auto& type : kSupplyBuildingTypes) Combo1.addItem(QString::fromUtf8(type.name));
+    for (const char* label : kIndoorInitialSizeLabels) Combo2.addItem(QString::fromUtf8(label));
+    for (const auto& material : materials()) Combo3.addItem(QString::fromUtf8(material.name));
+    for (std::size_t i = 0; i < kAlphaListLength; ++i)
+        Combo8.addItem(i < kSupplyBuildingTypes.size() ? QString::fromUtf8(kSupplyBuildingTypes[i].alpha)
+                                                       : QString());
 }
 
 void form18::Form_Unload(int&) {
@@ -121,11 +129,11 @@ void form18::Combo1_Click() {
 }
 
 void form18::Combo3_Click() {
-    applyMaterial(kIndoorPipeMaterials);
+    applyMaterial();
 }
 
-void form18::applyMaterial(std::span<const IndoorPipeMaterial> materials) {
-    const IndoorPipeMaterial* material = materialNamed(materials, Combo3.text());
+void form18::applyMaterial() {
+    const IndoorPipeMaterial* material = materialNamed(materials(), Combo3.text());
     if (!material) return;
     Text9.setText(QString::fromUtf8(material->c));
     Combo2.clear();
@@ -167,8 +175,7 @@ void form18::Option1_Click() {
 void form18::Option2_Click() {
     Form17& table = forms::get<Form17>();
     table.Text7.setText(QString::fromLatin1(Form17::kModeIndoorSupply));
-    table.Command8.press();
-    writeSupplyFixtureRows(table);
+    writeTableRows(table);
     table.Command2.press();
     for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(false);
     const int p = Combo1.listIndex();
@@ -179,15 +186,22 @@ void form18::Option2_Click() {
         table.Text3[flushValve].setText(QString::fromUtf8(kNarrowFlushValveEquivalent));
     } else {
         table.applyLayout(FixtureLayout::Wide);
-        table.Text3[flushValve].setText(
-            QString::fromUtf8(kSupplyFixtures[static_cast<std::size_t>(flushValve)].equivalent));
+        table.Text3[flushValve].setText(QString::fromUtf8(kSupplyFixtures[kFlushValveRow].equivalent));
         for (int i = 0; i < table.rows(); ++i) table.Text6[i].setEnabled(true);
         for (int i = 0; i < table.rows(); ++i)
-            if (const char* c = supplyUsageCoefficient(p, static_cast<std::size_t>(i)))
-                table.Text6[i].setText(QString::fromUtf8(c));
+            if (const char* c = usageCoefficient(p, i)) table.Text6[i].setText(QString::fromUtf8(c));
     }
     table.show();
     disableResultButtons(table);
+}
+
+void form18::writeTableRows(Form17& table) {
+    table.Command8.press();
+    writeSupplyFixtureRows(table);
+}
+
+const char* form18::usageCoefficient(int buildingType, int row) const {
+    return supplyUsageCoefficient(buildingType, static_cast<std::size_t>(row));
 }
 
 void form18::Option2_DblClick() {
@@ -240,76 +254,94 @@ std::optional<form18::Inputs> form18::checkedInputs() {
     if (!k || !dj || *dj <= 0) return refused(Combo2, QStringLiteral("请选择管径！"));
     if (method == FlowMethod::Residential && !numberOf(Text3.text()))
         return refused(Text3, QStringLiteral("请输入流量Q！"));
-    return Inputs{p, *ng, *qmax, *c, *k, *dj, Text7.text().isEmpty() ? 0.0 : *length};
+    return Inputs{p, method, *ng, *qmax, *c, *k, *dj, Text7.text().isEmpty() ? 0.0 : *length};
+}
+
+bool form18::refuseFlushValveRow() {
+    return refuse(Text1, QStringLiteral("卫生器具当量表中自闭式冲洗阀大便器的数据不是有效的数值，请检查！"));
+}
+
+bool form18::readFlushValveRow(FlushValves& valves) {
+    Form17& table = forms::get<Form17>();
+    const auto b = numberOf(table.Text6[table.flushValveRow()].text());
+    const auto e = numberOf(table.Text3[table.flushValveRow()].text());
+    if (!b || !e) return refuseFlushValveRow();
+    valves.coefficient = *b;
+    valves.equivalent = *e;
+    return true;
+}
+
+std::optional<form18::FlushValves> form18::checkedFlushValves(const Inputs& in) {
+    // The table's flush valves count where a flush valve is the largest fixture of a square-root
+    // building's table input, and wherever a percentage building has a fixture flow.
+    const bool squareRoot =
+        in.method == FlowMethod::SquareRoot && Option2.value() && in.qmax == kFlushValveFlow;
+    const bool percentage = in.method == FlowMethod::Percentage && in.qmax > 0;
+    FlushValves valves;
+    if (!squareRoot && !percentage) return valves;
+    const auto n = flushValveCount();
+    if (!n) {
+        refuseFlushValveRow();
+        return std::nullopt;
+    }
+    valves.count = *n;
+    if (squareRoot) {
+        valves.counted = true;
+        return valves;
+    }
+    if (!readFlushValveRow(valves)) return std::nullopt;
+    const double share = valves.coefficient * valves.count;
+    valves.counted = share > 0 && share < 1;
+    return valves;
 }
 
 void form18::Command1_Click() {
     // Every value the calculation reads is checked before anything is written.
     const auto in = checkedInputs();
     if (!in) return;
-    const FlowMethod method = kSupplyBuildingTypes[static_cast<std::size_t>(in->buildingType)].method;
-
-    const QString tableFault =
-        QStringLiteral("卫生器具当量表中自闭式冲洗阀大便器的数据不是有效的数值，请检查！");
-    double flushValves = 0;
-    double flushCoefficient = 0;
-    double flushEquivalent = 0;
-    const bool squareRootWithFlushValve =
-        method == FlowMethod::SquareRoot && Option2.value() && in->qmax == kFlushValveFlow;
-    const bool percentageWithFlow = method == FlowMethod::Percentage && in->qmax > 0;
-    if (squareRootWithFlushValve || percentageWithFlow) {
-        const auto n = flushValveCount();
-        if (!n) return (void)refuse(Text1, tableFault);
-        flushValves = *n;
-    }
-    if (percentageWithFlow) {
-        Form17& table = forms::get<Form17>();
-        const auto b = numberOf(table.Text6[table.flushValveRow()].text());
-        const auto e = numberOf(table.Text3[table.flushValveRow()].text());
-        if (!b || !e) return (void)refuse(Text1, tableFault);
-        flushCoefficient = *b;
-        flushEquivalent = *e;
-    }
-
-    // Every step writes its box and the next reads it back; the texts are formed before any box is
-    // written, so that numbers too large to calculate with leave the window as it was.
+    const auto valves = checkedFlushValves(*in);
+    if (!valves) return;
     ui::ResultTexts texts;
-    QString limitEquivalent = Text1.text();  // Text4
-    QString flow = Text3.text();             // Text3 at full precision
-    switch (method) {
+    writeResults(*in, texts, designFlow(*in, *valves, texts));
+}
+
+form18::DesignFlow form18::designFlow(const Inputs& in, const FlushValves& valves, ui::ResultTexts& texts) {
+    // Each step writes its box and the next reads it back; the texts are formed before any box is
+    // written, so that numbers too large to calculate with leave the window as it was.
+    DesignFlow d{Text1.text(), Text3.text()};
+    switch (in.method) {
         case FlowMethod::SquareRoot: {
-            flow = texts.full(squareRootFlow(valueOf(Combo8.text()), in->ng));
-            if (squareRootWithFlushValve) {
-                flow = texts.full(valueOf(flow) + kFlushValveExtraFlow);
-                limitEquivalent = texts.full(flushValveFullEquivalent(in->ng, flushValves));
+            d.flow = texts.full(squareRootFlow(valueOf(Combo8.text()), in.ng));
+            if (valves.counted) {
+                // The table counted each flush valve with 0.5; the cap counts its full 6.0.
+                d.flow = texts.full(valueOf(d.flow) + kFlushValveExtraFlow);
+                d.limitEquivalent = texts.full(flushValveFullEquivalent(in.ng, valves.count));
             }
             // The sum of the rated fixture flows caps the result; only below it does qmax count.
-            const double upperLimit = equivalentFlow(valueOf(limitEquivalent));
-            if (upperLimit < valueOf(flow))
-                flow = texts.full(upperLimit);
-            else if (in->qmax > valueOf(flow))
-                flow = Text2.text();
+            const double upperLimit = equivalentFlow(valueOf(d.limitEquivalent));
+            if (upperLimit < valueOf(d.flow))
+                d.flow = texts.full(upperLimit);
+            else if (in.qmax > valueOf(d.flow))
+                d.flow = Text2.text();
             break;
         }
         case FlowMethod::Residential:
-            if (in->qmax > valueOf(flow)) flow = Text2.text();
+            if (in.qmax > valueOf(d.flow)) d.flow = Text2.text();
             break;
         case FlowMethod::Percentage:
-            flow = texts.full(equivalentFlow(in->ng));
-            if (percentageWithFlow) {
-                const double share = flushCoefficient * flushValves;
-                if (share > 0 && share < 1)
-                    flow = texts.full(flushValveShareReplaced(valueOf(flow), flushCoefficient,
-                                                              flushEquivalent, flushValves));
-                if (in->qmax > valueOf(flow)) flow = Text2.text();
-            }
+            d.flow = texts.full(equivalentFlow(in.ng));
+            // Fewer than one flush valve in use: their share is replaced by the flow of one.
+            if (valves.counted)
+                d.flow = texts.full(flushValveShareReplaced(valueOf(d.flow), valves.coefficient,
+                                                            valves.equivalent, valves.count));
+            if (in.qmax > valueOf(d.flow)) d.flow = Text2.text();
             break;
     }
-    writeResults(*in, texts, limitEquivalent, flow);
+    return d;
 }
 
-void form18::writeResults(const Inputs& in, ui::ResultTexts& texts, const QString& limitEquivalent,
-                          const QString& flow) {
+void form18::writeResults(const Inputs& in, ui::ResultTexts& texts, const DesignFlow& design) {
+    const QString& flow = design.flow;
     const QString cubicMetres = texts.picture(valueOf(flow) * kLitresPerSecondToCubicMetresPerHour, "0.00#");
     // The hydraulics use the flow in m³/h as displayed.
     const double qh = valueOf(cubicMetres);
@@ -319,7 +351,7 @@ void form18::writeResults(const Inputs& in, ui::ResultTexts& texts, const QStrin
         Text7.text().isEmpty() ? QStringLiteral("0") : texts.picture(in.length * valueOf(unitLoss), "0.00#");
     if (!texts.finite()) return (void)refuse(Text1, QStringLiteral("输入数值过大，无法计算！"));
 
-    Text4.setText(limitEquivalent);
+    Text4.setText(design.limitEquivalent);
     Text3.setText(num::formatPicture(valueOf(flow), "0.00#"));
     Text12.setText(cubicMetres);
     Text10.setText(unitLoss);

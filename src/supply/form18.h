@@ -10,8 +10,11 @@
 #include "platform/form.h"
 #include "platform/input_check.h"
 #include "supply/indoor_pipe_materials.h"
+#include "supply/supply_building_types.h"
 
 namespace supply {
+
+class Form17;
 
 class form18 : public ui::Form {
     Q_OBJECT
@@ -22,18 +25,18 @@ class form18 : public ui::Form {
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
-    virtual void Combo1_Click();  // building type
-    virtual void Combo3_Click();  // material
-    void Combo2_Click();          // size
-    void Combo6_Click();          // temperature
+    void Combo1_Click();  // building type
+    void Combo3_Click();  // material
+    void Combo2_Click();  // size
+    void Combo6_Click();  // temperature
     void Combo6_Change();
-    virtual void Option1_Click();  // manual input
-    virtual void Option2_Click();  // table input
+    void Option1_Click();  // manual input
+    void Option2_Click();  // table input
     void Option2_DblClick();
-    virtual void Command1_Click();  // 计 算
-    void Command2_Click();          // 返  回
-    void Command3_Click();          // 查  看
-    void Command5_Click();          // №
+    void Command1_Click();  // 计 算
+    void Command2_Click();  // 返  回
+    void Command3_Click();  // 查  看
+    void Command5_Click();  // №
     void Text2_LostFocus();
     void 计算器_Click();
 
@@ -98,22 +101,44 @@ class form18 : public ui::Form {
     ui::MenuItem* 计算器;
 
   protected:
-    // A material picked by its text from a material table: C, the sizes and the temperatures.
-    void applyMaterial(std::span<const IndoorPipeMaterial> materials);
+    // The pipe materials of the material list: C, the sizes and the temperatures of each.
+    virtual std::span<const IndoorPipeMaterial> materials() const;
+    // The building types, the initial sizes, the materials and the α list, as the load fills them.
+    void fillLists();
+
+    // Table input, its steps the editions write differently: the fixture table loaded with the supply
+    // rows (names, equivalents, flows; quantities cleared as far as that table's buttons go), and the
+    // usage coefficient of a row for a concentrated-use building type (nullptr leaves the "1.00" that
+    // the table's 清零(&C) wrote).
+    virtual void writeTableRows(Form17& table);
+    virtual const char* usageCoefficient(int buildingType, int row) const;
+
     // The input-check message, focus back to the control; always returns false.
     bool refuse(QWidget& control, const QString& prompt);
     // The values every calculation reads, each checked in the order the window asks for them; nothing
     // once one is refused (its message shown, the focus on its box).
     struct Inputs {
         int buildingType;
+        FlowMethod method;
         double ng, qmax, c, k, dj;
         double length;  // 0 while its box is empty
     };
     std::optional<Inputs> checkedInputs();
-    // From the flow in L/s on: the flow in m³/h, unit loss, velocity and head loss, written together once
-    // every text is a number; the velocity red above its limit.
-    void writeResults(const Inputs& in, ui::ResultTexts& texts, const QString& limitEquivalent,
-                      const QString& flow);
+    // The flush valves as the design flow counts them: count n, usage coefficient b and equivalent e of
+    // the flush-valve row, and whether the method's flush-valve rule applies (square-root: 1.1 L/s more
+    // and each valve at its full equivalent in the cap; percentage: the valves' share replaced).
+    struct FlushValves {
+        double count = 0;
+        double coefficient = 0;
+        double equivalent = 0;
+        bool counted = false;
+    };
+    // The flush valves of the fixture table for this calculation; nothing once refused.
+    virtual std::optional<FlushValves> checkedFlushValves(const Inputs& in);
+    // b and e from the flush-valve row of the fixture table; false once refused.
+    bool readFlushValveRow(FlushValves& valves);
+    // The message for a flush-valve row that holds no usable number; always returns false.
+    bool refuseFlushValveRow();
 
     // What the report quotes: the inputs, and the results as the last calculation left them.
     ui::CalculatedInputs calculated_{&Combo1, &Combo8, &Text1,  &Text2,  &Text7,   &Combo3,
@@ -121,8 +146,19 @@ class form18 : public ui::Form {
                                      &Text3,  &Text5,  &Text12, &Text10, &Text11};
 
   private:
+    // A material picked by its text from the material list: C, the sizes and the temperatures.
+    void applyMaterial();
     // The flush-valve count of the result kind the fixture table returned (0 when none).
     std::optional<double> flushValveCount();
+    // The design flow in L/s and the equivalent total its cap rests on, as full-precision texts.
+    struct DesignFlow {
+        QString limitEquivalent;  // Text4
+        QString flow;             // Text3 at full precision
+    };
+    DesignFlow designFlow(const Inputs& in, const FlushValves& valves, ui::ResultTexts& texts);
+    // From the flow in L/s on: the flow in m³/h, unit loss, velocity and head loss, written together once
+    // every text is a number; the velocity red above its limit.
+    void writeResults(const Inputs& in, ui::ResultTexts& texts, const DesignFlow& flow);
 };
 
 }  // namespace supply

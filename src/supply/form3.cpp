@@ -121,13 +121,17 @@ void Form3::Form_Load() {
 void Form3::Combo1_Click() {
     const int p = Combo1.listIndex();
     if (p < 0 || p >= static_cast<int>(kResidentialCategories.size())) return;
-    const ResidentialCategory& category = kResidentialCategories[static_cast<std::size_t>(p)];
-    QString quota = QString::fromUtf8(category.quota);
+    const CategoryDefaults defaults = categoryDefaults(p);
+    Text1.setText(QString::fromUtf8(defaults.quota));
+    Text4.setText(QString::fromUtf8(defaults.persons));
+    Text3.setText(QString::fromUtf8(defaults.hourlyCoefficient));
+}
+
+Form3::CategoryDefaults Form3::categoryDefaults(int category) const {
+    const ResidentialCategory& c = kResidentialCategories[static_cast<std::size_t>(category)];
     // The settings file is read at each pick of this category, so an edited file counts at once.
-    if (p == kCategoryWithSiteQuota && siteMarkerPresent()) quota = QString::fromUtf8(kSiteQuota);
-    Text1.setText(quota);
-    Text4.setText(QString::fromUtf8(category.persons));
-    Text3.setText(QString::fromUtf8(category.hourlyCoefficient));
+    const bool site = category == kCategoryWithSiteQuota && siteMarkerPresent();
+    return {site ? kSiteQuota : c.quota, c.persons, c.hourlyCoefficient};
 }
 
 bool Form3::refuse(ui::TextBox& box, const QString& prompt) {
@@ -176,11 +180,9 @@ void Form3::calculateSingle() {
     const double q0 = valueOf(Text1.text()), t = valueOf(Text2.text()), kh = valueOf(Text3.text()),
                  m = valueOf(Text4.text()), ng1 = valueOf(Text5.text()), n = valueOf(Text10.text());
     const double u0 = outflowProbabilityPercent(q0, kh, m, n, t, ng1);
-    if (!outflowProbabilityUsable(readBack(u0)))
-        return (void)refuse(Text1, QStringLiteral("出流概率超出计算范围，请检查输入数据"));
     const double alpha = alphaC(readBack(u0));
     const double q = residentialDesignFlow(n * ng1, readBack(alpha));
-    if (!std::isfinite(q)) return (void)refuse(Text5, kTooLarge);
+    if (!resultUsable(readBack(u0), q, false)) return;
     showResult(Text6, u0);
     showResult(Text7, alpha);
     showResult(Text8, q);
@@ -203,16 +205,9 @@ void Form3::calculateRecords() {
         segments.push_back(*s);
     }
     const CombinedSegments combined = combineSegments(segments);
-    if (!outflowProbabilityUsable(readBack(combined.outflowProbability))) {
-        dialogs::msgBox(QStringLiteral("出流概率超出计算范围，请检查管段数据"), vb::OKOnly, kTitle);
-        return;
-    }
     const double alpha = alphaC(readBack(combined.outflowProbability));
     const double q = residentialDesignFlow(readBack(combined.equivalentTotal), readBack(alpha));
-    if (!std::isfinite(q)) {
-        dialogs::msgBox(kTooLarge, vb::OKOnly, kTitle);
-        return;
-    }
+    if (!resultUsable(readBack(combined.outflowProbability), q, true)) return;
     showResult(Text12, combined.equivalentTotal);
     showResult(Text6, combined.outflowProbability);
     showResult(Text7, alpha);
@@ -221,6 +216,21 @@ void Form3::calculateRecords() {
     for (const auto& r : records_)
         if (flowExceeds(r.maxFlow, Text9.text())) Text9.setText(r.maxFlow);
     handOff();
+}
+
+bool Form3::resultUsable(double u0, double q, bool fromRecords) {
+    const ResidentialFault fault = residentialResultFault(u0, q);
+    if (fault == ResidentialFault::none) return true;
+    const QString prompt = fault == ResidentialFault::flowTooLarge ? kTooLarge
+                           : fromRecords ? QStringLiteral("出流概率超出计算范围，请检查管段数据")
+                                         : QStringLiteral("出流概率超出计算范围，请检查输入数据");
+    if (fromRecords) {
+        dialogs::msgBox(prompt, vb::OKOnly, kTitle);
+        return false;
+    }
+    // A U0 too high for αc comes from the quota; one below the range (and the flow it leaves at zero or
+    // less), like a flow too large to calculate, most likely from the household equivalent.
+    return refuse(fault == ResidentialFault::outflowProbabilityHigh ? Text1 : Text5, prompt);
 }
 
 void Form3::handOff() {
@@ -238,9 +248,13 @@ void Form3::Option1_Click() {
 
 void Form3::Option2_Click() {
     Text5.setText(QStringLiteral("0"));
+    tableInput();
+}
+
+void Form3::tableInput() {
     Form17& table = forms::get<Form17>();
     table.Text7.setText(QString::fromLatin1(Form17::kModeResidential));
-    writeSupplyFixtureRows(table);
+    writeTableRows(table);
     // The coefficient column is cut off in this layout, so coefficients another caller left
     // there must not weigh the household equivalent unseen.
     for (int i = 0; i < table.rows(); ++i) {
@@ -248,12 +262,16 @@ void Form3::Option2_Click() {
         table.Text6[i].setText(QStringLiteral("1.00"));
     }
     table.applyLayout(FixtureLayout::Narrow);
-    table.Command8.press();
     const int selected = List1.listIndex();
     if (selected >= 0 && selected < static_cast<int>(records_.size()))
         restoreQuantities(table, records_[static_cast<std::size_t>(selected)]);
     table.show();
     disableResultButtons(table);
+}
+
+void Form3::writeTableRows(Form17& table) {
+    writeSupplyFixtureRows(table);
+    table.Command8.press();
 }
 
 void Form3::Option2_DblClick() {
@@ -268,8 +286,7 @@ void Form3::clearRecords() {
 
 void Form3::Check1_Click() {
     if (Check1.value() == 1) {
-        Command6.setEnabled(true);
-        Frame2.setEnabled(true);
+        showSegmentList();
         return;
     }
     if (!records_.empty()) {
@@ -281,6 +298,15 @@ void Form3::Check1_Click() {
         }
         clearRecords();
     }
+    showSingleSegment();
+}
+
+void Form3::showSegmentList() {
+    Command6.setEnabled(true);
+    Frame2.setEnabled(true);
+}
+
+void Form3::showSingleSegment() {
     Command6.setEnabled(false);
     Frame2.setEnabled(false);
 }

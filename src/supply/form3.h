@@ -29,12 +29,12 @@ class Form3 : public ui::Form {
 
     void Form_Load() override;
 
-    virtual void Combo1_Click();
+    void Combo1_Click();
     void Command1_Click();  // 计  算
     void Option1_Click();
     virtual void Option2_Click();
     virtual void Option2_DblClick();
-    virtual void Check1_Click();
+    void Check1_Click();
     void Command6_Click();  // 添  加
     void Command2_Click();  // 修  改
     void Command3_Click();  // 清  除
@@ -91,10 +91,22 @@ class Form3 : public ui::Form {
     ui::MenuItem* 计算器;
 
   protected:
-    // A record's quantities: one per row of the fixture table, taken from it or written back into it.
-    static void takeQuantities(const Form17& table, SegmentRecord& record);
-    static void restoreQuantities(Form17& table, const SegmentRecord& record);
-    void clearRecords();
+    // The texts a category pick writes: quota, persons per household, hourly coefficient.
+    struct CategoryDefaults {
+        const char* quota;
+        const char* persons;
+        const char* hourlyCoefficient;
+    };
+    virtual CategoryDefaults categoryDefaults(int category) const;
+    // Table input: the fixture table loaded with this caller's supply rows, the coefficients fixed at
+    // "1.00" under the narrow layout, a selected record's quantities restored, the table shown.
+    void tableInput();
+    // The supply rows into the fixture table (names, equivalents, flows), and its quantities cleared as
+    // far as the edition's table input does.
+    virtual void writeTableRows(Form17& table);
+    // The layouts chosen by 连续管段: the segment records open beside the inputs, or only one segment.
+    virtual void showSegmentList();
+    virtual void showSingleSegment();
 
   private:
     void buildMenu();
@@ -105,8 +117,16 @@ class Form3 : public ui::Form {
     bool checkInputs();
     void calculateSingle();
     void calculateRecords();
+    // The result check of both calculations, before anything is shown or handed on: U0 as shown within
+    // the method's range and a design flow above zero. Refused with the window's message, the focus on
+    // the box most likely wrong (the stored records have none).
+    bool resultUsable(double u0, double q, bool fromRecords);
     void handOff();
     void storeRecord(SegmentRecord& record);
+    // A record's quantities: one per row of the fixture table, taken from it or written back into it.
+    static void takeQuantities(const Form17& table, SegmentRecord& record);
+    static void restoreQuantities(Form17& table, const SegmentRecord& record);
+    void clearRecords();
 
     std::vector<SegmentRecord> records_;
 };

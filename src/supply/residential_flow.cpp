@@ -24,6 +24,14 @@ bool outflowProbabilityUsable(double u0Percent) {
     return std::isfinite(u0Percent) && u0Percent > 0.0 && u0Percent < kMaxOutflowProbabilityPercent;
 }
 
+ResidentialFault residentialResultFault(double u0Percent, double designFlow) {
+    if (u0Percent < kMinOutflowProbabilityPercent) return ResidentialFault::outflowProbabilityLow;
+    if (!outflowProbabilityUsable(u0Percent)) return ResidentialFault::outflowProbabilityHigh;
+    if (!std::isfinite(designFlow)) return ResidentialFault::flowTooLarge;
+    if (!(designFlow > 0.0)) return ResidentialFault::flowNotPositive;
+    return ResidentialFault::none;
+}
+
 double alphaC(double u0Percent) {
     const double u = u0Percent / kPercent;
     const double s = std::sqrt(kAlphaNumerator / u);

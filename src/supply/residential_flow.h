@@ -21,6 +21,21 @@ double outflowProbabilityPercent(double quota, double hourlyCoefficient, double 
 // True when αc can be computed from this U0 (percent).
 bool outflowProbabilityUsable(double u0Percent);
 
+// The lower edge of the method's range, U0 in percent: αc is 0 here and negative below it, where the
+// simultaneous outflow probability falls under 1/√Ng and, far enough below, the design flow under zero.
+inline constexpr double kMinOutflowProbabilityPercent = 0.5;
+
+// What keeps a result from being used: U0 (percent, as shown) below the method's range, or where αc is
+// not defined; a design flow Q (L/s) that is no finite number, or not above zero.
+enum class ResidentialFault {
+    none,
+    outflowProbabilityLow,
+    outflowProbabilityHigh,
+    flowTooLarge,
+    flowNotPositive
+};
+ResidentialFault residentialResultFault(double u0Percent, double designFlow);
+
 // Coefficient αc from U0 in percent: u = U0/100, αc = (u · √(200/u) − 1) / (200/u − 1)^0.49.
 double alphaC(double u0Percent);
 

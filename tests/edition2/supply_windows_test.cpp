@@ -1,10 +1,14 @@
 // Kelvora V2's water-supply windows: the 22-row fixture table, the indoor supply calculator with its eight
 // materials, design-flow rules and table input, the residential calculator's layouts and table input, and
 // the inlet pipe calculator's back button.
-#include "edition2/supply_windows.h"
-
 #include <QFile>
+#include <functional>
 
+#include "../supply/residential_result_check.h"
+#include "edition2/form17.h"
+#include "edition2/form18.h"
+#include "edition2/form21.h"
+#include "edition2/form3.h"
 #include "edition2/supply_tables.h"
 #include "edition2_test.h"
 #include "menu_windows.h"
@@ -191,41 +195,107 @@ TEST_F(Supply, WorkedExamples) {
     EXPECT_TRUE(dlg().messages.empty());
 }
 
-// The flush-valve row counts as the table returned it: neither a quantity typed afterwards without
-// 返回(&R) nor a table another caller has refilled since changes the design flow.
-TEST_F(Supply, FlushValvesCountAsTheTableReturnedThem) {
-    pick(f.Combo1, "工业企业生活间");
-    returnTable({{10, "10"}, {2, "20"}});
-    auto& edition2Window = dynamic_cast<edition2::form18&>(f);
-    ASSERT_TRUE(edition2Window.flushValves().has_value());
-    EXPECT_EQ(edition2Window.flushValves()->count, 10);
-    retype(table.Text5[10], "0");
-    retype(table.Text6[10], "1");
-    calculate();
-    EXPECT_EQ(f.Text3.text(), "3.60");
-    // Another caller refills the table: the residential calculator's table input.
-    doubleClick(forms::get<supply::Form3>().Option2);
-    EXPECT_EQ(table.Text7.text(), "2");
-    calculate();
-    EXPECT_EQ(f.Text3.text(), "3.60");
-    // A building-type change, which starts a new table input, forgets them.
-    table.hide();
-    pick(f.Combo1, "公共浴室");
-    pick(f.Combo1, "工业企业生活间");
-    EXPECT_FALSE(edition2Window.flushValves().has_value());
-    f.Text1.setText("13.2");
-    f.Text2.setText("1.20");
-    calculate();
-    EXPECT_EQ(f.Text3.text(), "2.64");
-    // So does manual input.
-    returnTable({{10, "2"}});
-    EXPECT_TRUE(edition2Window.flushValves().has_value());
-    pick(f.Combo1, "学校");
-    click(f.Option2);
-    returnTable({{10, "2"}});
-    EXPECT_TRUE(edition2Window.flushValves().has_value());
-    click(f.Option1);
-    EXPECT_FALSE(edition2Window.flushValves().has_value());
+// Every calculation reads the flush-valve row as the table holds it at that moment, returned or not;
+// a table that another caller has filled since counts no flush valve.
+TEST_F(Supply, FlushValvesAreReadFromTheTableAtEachCalculation) {
+    const QString rowFault = "卫生器具当量表中自闭式冲洗阀大便器的数据不是有效的数值，请检查！";
+    // A fresh table input of a square-root type (办公楼、商场) or of a percentage type (工业企业生活间).
+    const auto squareRootInput = [&] {
+        pick(f.Combo1, "学校");
+        pick(f.Combo1, "办公楼、商场");
+        click(f.Option2);
+    };
+    const auto percentageInput = [&] {
+        pick(f.Combo1, "学校");
+        pick(f.Combo1, "工业企业生活间");
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> steps;
+        QStringList results;  // Text4, Text3, Text12
+        QString refusal{};
+    };
+    const Case cases[] = {
+        {"square-root, two flush valves typed and not returned",
+         [&] {
+             squareRootInput();
+             retype(table.Text5[10], "2");
+             retype(f.Text1, "4");
+             retype(f.Text2, "1.20");
+         },
+         {"15", "1.70", "6.12"}},
+        {"square-root, returned with two, then set to none",
+         [&] {
+             squareRootInput();
+             returnTable({{10, "2"}, {0, "3"}});
+             retype(table.Text5[10], "0");
+         },
+         {"4", "1.20", "4.32"}},
+        {"square-root, manual input counts no flush valve",
+         [&] {
+             squareRootInput();
+             click(f.Option1);
+             table.Text5[10].setText("2");
+             retype(f.Text1, "4");
+             retype(f.Text2, "0");
+         },
+         {"4", "0.60", "2.16"}},
+        {"percentage, returned with ten, then set to none",
+         [&] {
+             percentageInput();
+             returnTable({{10, "10"}, {2, "20"}});
+             retype(table.Text5[10], "0");
+         },
+         {"13.2", "2.64", "9.504"}},
+        {"percentage, coefficient raised after the return",
+         [&] {
+             percentageInput();
+             returnTable({{10, "10"}, {2, "20"}});
+             retype(table.Text6[10], "0.1");
+         },
+         {"13.2", "2.64", "9.504"}},
+        {"square-root, the residential calculator has filled the table since",
+         [&] {
+             squareRootInput();
+             returnTable({{10, "2"}, {0, "3"}});
+             doubleClick(forms::get<supply::Form3>().Option2);
+             ASSERT_EQ(table.Text7.text(), "2");
+             ASSERT_EQ(table.Text5[10].text(), "2");
+         },
+         {"4", "1.20", "4.32"}},
+        {"flush-valve row holds no number",
+         [&] {
+             squareRootInput();
+             retype(table.Text5[10], ".");
+         },
+         {},
+         rowFault},
+        {"flush-valve row holds a negative count",
+         [&] {
+             percentageInput();
+             paste(table.Text5[10], "-1");
+         },
+         {},
+         rowFault},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.steps();
+        f.Text3.setText("before");
+        dlg().messages.clear();
+        calculate();
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(dlg().messages.empty());
+            EXPECT_EQ(QStringList({f.Text4.text(), f.Text3.text(), f.Text12.text()}), c.results);
+        } else {
+            ASSERT_EQ(dlg().messages.size(), 1u);
+            EXPECT_EQ(dlg().messages[0].prompt, c.refusal);
+            EXPECT_EQ(dlg().messages[0].title, "确认数据正确性");
+            EXPECT_EQ(f.Text3.text(), "before");
+            EXPECT_TRUE(f.Text1.hasFocus());
+        }
+        table.hide();
+    }
 }
 
 TEST_F(Supply, RefusesInputItCannotCalculateWith) {
@@ -313,6 +383,10 @@ TEST_F(Residential, CategoriesAndLayouts) {
     EXPECT_TRUE(r.records().empty());
     EXPECT_EQ(r.List1.listCount(), 0);
     EXPECT_TWIPS(r.widthTw(), 6200);
+}
+
+TEST_F(Residential, ResultsOutsideTheMethodsRangeAreRefusedAndNotHandedOn) {
+    supply_testing::expectResidentialResultCheck(r);
 }
 
 TEST_F(Residential, TableOpensOnADoubleClickWithTheSupplyRows) {

@@ -5,6 +5,7 @@ list(APPEND SUPPLY_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/form17_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form18_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form3_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/residential_result_check.h
   ${CMAKE_CURRENT_LIST_DIR}/supply_input_boxes_test.cpp
 )
 

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "residential_result_check.h"
 #include "supply/site_settings.h"
 #include "supply_window_fixture.h"
 
@@ -257,6 +258,10 @@ TEST_F(Residential, InputChecksStopBeforeAnyResult) {
     click(w.Command1);
     EXPECT_TRUE(dlg().messages.empty());
     EXPECT_EQ(w.Text8.text(), "0.2");
+}
+
+TEST_F(Residential, ResultsOutsideTheMethodsRangeAreRefusedAndNotHandedOn) {
+    supply_testing::expectResidentialResultCheck(forms::get<Form3>());
 }
 
 TEST_F(Residential, CloseBoxDiscardsWithoutShowingMainWindow) {

@@ -73,6 +73,29 @@ TEST(ResidentialFlow, OutflowProbabilityDomain) {
     EXPECT_FALSE(supply::outflowProbabilityUsable(INFINITY));
 }
 
+TEST(ResidentialFlow, ResultFaults) {
+    using supply::ResidentialFault;
+    struct Case {
+        double u0, q;
+        ResidentialFault fault;
+    };
+    const Case cases[] = {
+        {5.06, 1.77, ResidentialFault::none},
+        {0.5, 0.63, ResidentialFault::none},
+        {0.4999999, 0.63, ResidentialFault::outflowProbabilityLow},
+        {0.01, -562.37, ResidentialFault::outflowProbabilityLow},
+        {0.0, 0.2, ResidentialFault::outflowProbabilityLow},
+        {20000.0, 1.0, ResidentialFault::outflowProbabilityHigh},
+        {std::nan(""), 1.0, ResidentialFault::outflowProbabilityHigh},
+        {5.06, INFINITY, ResidentialFault::flowTooLarge},
+        {5.06, std::nan(""), ResidentialFault::flowTooLarge},
+        {5.06, 0.0, ResidentialFault::flowNotPositive},
+        {5.06, -0.1, ResidentialFault::flowNotPositive},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(supply::residentialResultFault(c.u0, c.q), c.fault) << c.u0 << " " << c.q;
+}
+
 // A single segment as the residential window computes it, each result read back from its box.
 struct SingleResult {
     std::string u0, alpha, flow, total, cubic;
