@@ -244,6 +244,18 @@ std::optional<RunSnapshot> form13::takeSnapshot() {
     return s;
 }
 
+std::optional<RunSnapshot> form13::checkedRun() {
+    if (Text1.text().isEmpty()) {
+        ui::refuseInput(Text1, QStringLiteral("请输入重现期"), kMissingTitle);
+        return std::nullopt;
+    }
+    if (Text3.text().isEmpty()) {
+        ui::refuseInput(Text3, QStringLiteral("请输入地面集水时间"), kMissingTitle);
+        return std::nullopt;
+    }
+    return takeSnapshot();
+}
+
 void form13::writeFixedFile(const QString& windowsPath, const std::string& text, QStringList& failures) {
     const QString path = textfile::dataPath(windowsPath);
     const QString failure = writeRainFile(path, text);
@@ -349,15 +361,7 @@ void form13::Command1_Click() {
         source.openForFirstSegment(Text4.text());
         return;
     }
-    if (Text1.text().isEmpty()) {
-        ui::refuseInput(Text1, QStringLiteral("请输入重现期"), kMissingTitle);
-        return;
-    }
-    if (Text3.text().isEmpty()) {
-        ui::refuseInput(Text3, QStringLiteral("请输入地面集水时间"), kMissingTitle);
-        return;
-    }
-    std::optional<RunSnapshot> run = takeSnapshot();
+    std::optional<RunSnapshot> run = checkedRun();
     if (!run) return;
     source.hide();
 

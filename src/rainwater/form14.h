@@ -93,8 +93,6 @@ class Form14 : public ui::Form {
     void paintCell(int row, int col, Qt::GlobalColor background, Qt::GlobalColor foreground);
     // Writes a cell as the user typed it, on one line.
     void setCell(int row, int col, const QString& text);
-    // Tells which cell the export could not write so that the import reads it back; false when none.
-    bool refuseUnreadableCell();
 
     int editedRow_ = -1, editedCol_ = -1;  // the cell painted as current
 };

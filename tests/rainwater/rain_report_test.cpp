@@ -139,12 +139,24 @@ TEST(SegmentFile, ThreeLinesPerRowEmptyRowsIncluded) {
     EXPECT_TRUE(bytes.endsWith("\r\n\r\n"));
 }
 
+// The lines of the whole segments read, in file order.
+std::vector<std::string> linesOf(const SegmentFileRead& read, const SegmentFileLayout& layout) {
+    std::vector<std::string> out;
+    for (const SegmentRow& s : read.segments) {
+        if (layout.idLine) out.push_back(s.id);
+        for (const std::string* v : {&s.length, &s.area, &s.runoff}) out.push_back(*v);
+    }
+    return out;
+}
+
 TEST(SegmentFile, ReadsLinesAndRefusesWhatIsNoSegmentData) {
+    constexpr SegmentFileLayout withIds{true, "编号、长度、面积、径流系数"};
     struct Case {
         const char* text;
-        std::vector<std::string> lines;
+        std::vector<std::string> lines;  // of the whole segments
         int bad;
         int incompleteFrom;
+        SegmentFileLayout layout = kGridFile;
     };
     const Case cases[] = {
         {"50\r\n1200\r\n0.65\r\n", {"50", "1200", "0.65"}, -1, -1},
@@ -159,15 +171,20 @@ TEST(SegmentFile, ReadsLinesAndRefusesWhatIsNoSegmentData) {
         {"\r\n\r\n", {}, -1, -1},
         {"50\r\n1200\r\n0.65\r\n\r\n", {"50", "1200", "0.65"}, -1, -1},
         // a last row cut short
-        {"50\r\n1200\r\n0.65\r\n40\r\n", {"50", "1200", "0.65", "40"}, -1, 3},
-        {"50\r\n1200\r\n0.65\r\n\r\n800\r\n", {"50", "1200", "0.65", "", "800"}, -1, 3},
+        {"50\r\n1200\r\n0.65\r\n40\r\n", {"50", "1200", "0.65"}, -1, 3},
+        {"50\r\n1200\r\n0.65\r\n\r\n800\r\n", {"50", "1200", "0.65"}, -1, 3},
         {"50\r\n室外雨水水力计算表\r\n\r\n", {"50", "室外雨水水力计算表", ""}, 1, -1},
         {"50\r\n1.2.3\r\n\r\n", {"50", "1.2.3", ""}, 1, -1},
         {"50\r\n800\t\r\n\r\n", {"50", "800\t", ""}, 1, -1},
+        // with the id first: any text as an id, numbers in the other lines
+        {"雨-1\r\n50\r\n1200\r\n0.65\r\n", {"雨-1", "50", "1200", "0.65"}, -1, -1, withIds},
+        {"a\r\n1\r\n2\r\n0.5\r\n\r\n", {"a", "1", "2", "0.5"}, -1, -1, withIds},
+        {"a\r\n1\r\nx2\r\n0.5\r\n", {"a", "1", "x2", "0.5"}, 2, -1, withIds},
+        {"a\r\n1\r\n2\r\n0.5\r\nb\r\n", {"a", "1", "2", "0.5"}, -1, 4, withIds},
     };
     for (const Case& c : cases) {
-        const SegmentFileLines read = readSegmentFile(c.text);
-        EXPECT_EQ(read.lines, c.lines) << c.text;
+        const SegmentFileRead read = readSegmentFile(c.text, c.layout);
+        EXPECT_EQ(linesOf(read, c.layout), c.lines) << c.text;
         EXPECT_EQ(read.badLine, c.bad) << c.text;
         EXPECT_EQ(read.incompleteFrom, c.incompleteFrom) << c.text;
     }
