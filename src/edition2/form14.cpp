@@ -148,7 +148,11 @@ Form14::Form14()
         list->Click = [this, k] { List1_Click(k); };
         List1.push_back(list);
     }
-    for (ui::TextBox* box : {&Text0, &Text1, &Text2, &Text3}) box->selectAllOnFocus();
+    // An entry is one line of the segment file: no longer than the import reads.
+    for (ui::TextBox* box : {&Text0, &Text1, &Text2, &Text3}) {
+        box->selectAllOnFocus();
+        box->setMaxLength(rainwater::kMaxFieldChars);
+    }
     for (ui::TextBox* box : {&Text1, &Text2, &Text3}) box->numericOnly();
     tongji.setVisible(false);
 
@@ -247,6 +251,7 @@ void Form14::Command1_Click() {
     if (addMode()) {
         for (const ui::TextBox* box : {&Text1, &Text2, &Text3, &Text0})
             if (box->text().isEmpty()) return;
+        if (rainwater::refuseSegmentPastLimit(segmentCount())) return;
         model_->append(boxes());
         resetBoxes();
         return;
@@ -328,6 +333,7 @@ void Form14::导入_Click() {
         if (answer == rainwater::KeepAnswer::cancel) return;
         if (answer == rainwater::KeepAnswer::replace) clearSegments();
     }
+    if (!rainwater::fitBesideKept(*read, segmentCount())) return;
     tongji.setText(QString::number(read->lineCount(kListsFile)));
     model_->append(std::move(read->segments));
     showListView();

@@ -77,6 +77,9 @@ Form14::Form14()
         box->selectAllOnFocus();
         box->numericOnly();
     }
+    // A cell is one line of the segment file: no longer than the import reads.
+    for (ui::TextBox* box : {&Text1, &Text2, &Text3, static_cast<ui::TextBox*>(&Text4)})
+        box->setMaxLength(kMaxFieldChars);
     Text5.setVisible(false);
     tongji.setVisible(false);
     Command1.Click = [this] { Command1_Click(); };
@@ -109,6 +112,7 @@ void Form14::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
 }
 
 void Form14::growTo(int rowCount) {
+    rowCount = std::min(rowCount, kMaxRows);
     const int old = rows();
     if (rowCount <= old) return;
     Grid1.setRowCount(rowCount);
@@ -147,6 +151,7 @@ void Form14::Command1_Click() {
     if (Text1.text().isEmpty() || Text2.text().isEmpty() || Text3.text().isEmpty()) return;
     int free = 1;
     while (free < rows() && !Grid1.cellText(free, 2).empty()) ++free;
+    if (refuseSegmentPastLimit(free - 1)) return;
     // No free row left (areas typed into every row): the segment goes into a new one.
     growTo(free + 1);
     setCell(free, 1, Text1.text());
@@ -209,6 +214,7 @@ void Form14::导入_Click() {
         else
             start = lastUsedRow() + 1;  // kept: the file's segments follow the last one in use
     }
+    if (!fitBesideKept(*read, start - 1)) return;
 
     // One grid row per segment from the start row on; a segment that completes the grid's last row adds one.
     const int count = static_cast<int>(read->segments.size());

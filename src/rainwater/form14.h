@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "rainwater/segment_design.h"
+#include "rainwater/segment_file.h"
 
 namespace rainwater {
 
@@ -43,6 +43,8 @@ class Form14 : public ui::Form {
   public:
     static constexpr const char* kName = "Form14";
     static constexpr int kDesignRows = 13;
+    // The header and the most segments a run takes: the grid grows no further.
+    static constexpr int kMaxRows = kMaxSegments + 1;
     Form14();
 
     void Form_Load() override;

@@ -1,6 +1,7 @@
 #include "rainwater/segment_exchange.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
@@ -8,6 +9,12 @@
 
 namespace rainwater {
 namespace {
+
+// The largest file either window writes, an export or the input backup of a run: the most segments, four
+// lines each of the longest field, every character as a box counts them four bytes at most (in GB18030 as
+// in UTF-8), CR LF ends. The import reads every one of them.
+constexpr qint64 kLargestSegmentFile = qint64{kMaxSegments} * 4 * (kMaxFieldChars * 4 + 2);
+static_assert(kLargestSegmentFile <= textfile::kMaxReadBytes);
 
 const QString kFileName = QStringLiteral("storm_in.txt");
 const QString kNotice = QStringLiteral("提示");
@@ -70,6 +77,21 @@ std::optional<SegmentFileRead> readChosenSegmentFile(const SegmentFileLayout& la
                         vb::OKOnly | vb::Exclamation, kNotice);
         return std::nullopt;
     }
+    if (read.longLine >= 0) {
+        dialogs::msgBox(QStringLiteral("文件“%1”不是管段数据文件：第%2行超过%3个字符。管段数据未作改动。")
+                            .arg(*path)
+                            .arg(read.longLine + 1)
+                            .arg(kMaxFieldChars),
+                        vb::OKOnly | vb::Exclamation, kNotice);
+        return std::nullopt;
+    }
+    if (read.tooMany) {
+        dialogs::msgBox(QStringLiteral("文件“%1”中的管段超过%2段的上限，无法导入。管段数据未作改动。")
+                            .arg(*path)
+                            .arg(kMaxSegments),
+                        vb::OKOnly | vb::Exclamation, kNotice);
+        return std::nullopt;
+    }
     if (read.incompleteFrom >= 0) {
         dialogs::msgBox(QStringLiteral("文件“%1”的最后一个管段不完整：第%2行起只有%3行，每个管段应有%4行"
                                        "（%5）。管段数据未作改动。")
@@ -81,7 +103,35 @@ std::optional<SegmentFileRead> readChosenSegmentFile(const SegmentFileLayout& la
                         vb::OKOnly | vb::Exclamation, kNotice);
         return std::nullopt;
     }
+    if (read.usedSegments == 0) {
+        dialogs::msgBox(QStringLiteral("文件“%1”中没有管段数据。管段数据未作改动。").arg(*path),
+                        vb::OKOnly | vb::Exclamation, kNotice);
+        return std::nullopt;
+    }
     return read;
+}
+
+bool fitBesideKept(SegmentFileRead& read, int kept) {
+    const int room = std::max(kMaxSegments - kept, 0);
+    if (read.usedSegments > room) {
+        dialogs::msgBox(
+            QStringLiteral("现有%1段管段加上文件中的%2段，超过%3段的上限，无法导入。管段数据未作改动。")
+                .arg(kept)
+                .arg(read.usedSegments)
+                .arg(kMaxSegments),
+            vb::OKOnly | vb::Exclamation, kNotice);
+        return false;
+    }
+    // What lies past the room is empty.
+    if (static_cast<int>(read.segments.size()) > room) read.segments.resize(static_cast<std::size_t>(room));
+    return true;
+}
+
+bool refuseSegmentPastLimit(int held) {
+    if (held < kMaxSegments) return false;
+    dialogs::msgBox(QStringLiteral("管段已达%1段的上限，不能再添加！").arg(kMaxSegments),
+                    vb::OKOnly | vb::Exclamation, kNotice);
+    return true;
 }
 
 KeepAnswer askKeepSegments() {

@@ -36,6 +36,12 @@ void addSegmentDataMenus(Window& w) {
     w.返回->Click = [&w] { w.返回_Click(); };
 }
 
+// The file's segments after `kept` segments the window keeps: refused with a message (false) when together
+// they pass the limit; else the file's empty segments past the limit are dropped.
+bool fitBesideKept(SegmentFileRead& read, int kept);
+// A window that holds `held` segments takes no more once it holds the most it may: the user is told (true).
+bool refuseSegmentPastLimit(int held);
+
 enum class KeepAnswer { keep, replace, cancel };
 // The question before a file's segments come into a window that holds segments.
 KeepAnswer askKeepSegments();

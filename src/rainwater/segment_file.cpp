@@ -33,14 +33,25 @@ bool isSegmentCellText(std::string_view text) {
     return text.empty() || readNumber(text).has_value();
 }
 
-SegmentFileRead readSegmentFile(std::string_view text, const SegmentFileLayout& layout) {
+int boxLength(std::string_view utf8) {
+    int n = 0;
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xC0) != 0x80) ++n;  // a character starts
+        if (b >= 0xF0) ++n;           // beyond the basic plane: two UTF-16 units
+    }
+    return n;
+}
+
+SegmentFileRead readSegmentFile(std::string_view text, const SegmentFileLayout& layout, int maxSegments) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     const int perSegment = layout.linesPerSegment();
     SegmentFileRead out;
     SegmentRow segment;
-    int inSegment = 0;          // lines of the segment being read
-    bool leftoverEmpty = true;  // the lines of that segment so far are all empty
+    int segmentsRead = 0;      // whole segments, kept or not
+    int inSegment = 0;         // lines of the segment being read
+    bool segmentEmpty = true;  // the lines of that segment so far are all empty
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
@@ -51,20 +62,34 @@ SegmentFileRead readSegmentFile(std::string_view text, const SegmentFileLayout& 
             out.badLine = out.linesRead;
             out.badText = line;
         }
-        if (inSegment == 0) leftoverEmpty = true;
-        leftoverEmpty = leftoverEmpty && line.empty();
-        lineOf(segment, layout, inSegment)->assign(line);
+        if (out.longLine < 0 && static_cast<int>(line.size()) > kMaxFieldChars &&
+            boxLength(line) > kMaxFieldChars)
+            out.longLine = out.linesRead;
+        if (inSegment == 0) segmentEmpty = true;
+        segmentEmpty = segmentEmpty && line.empty();
+        if (segmentsRead < maxSegments) lineOf(segment, layout, inSegment)->assign(line);
         ++out.linesRead;
         if (++inSegment == perSegment) {
-            out.segments.push_back(std::move(segment));
-            segment = SegmentRow{};
             inSegment = 0;
+            if (!segmentEmpty) {
+                // A segment past the limit: nothing after it is read.
+                if (segmentsRead >= maxSegments) {
+                    out.tooMany = true;
+                    return out;
+                }
+                out.usedSegments = segmentsRead + 1;
+            }
+            if (segmentsRead < maxSegments) {
+                out.segments.push_back(std::move(segment));
+                segment = SegmentRow{};
+            }
+            ++segmentsRead;
         }
         // CR LF is one line end.
         start = end + 1;
         if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
     }
-    if (inSegment > 0 && !leftoverEmpty) out.incompleteFrom = out.linesRead - inSegment;
+    if (inSegment > 0 && !segmentEmpty) out.incompleteFrom = out.linesRead - inSegment;
     return out;
 }
 
