@@ -8,7 +8,6 @@
 #include <optional>
 #include <span>
 
-#include "platform/form.h"
 #include "rainwater/segment_file.h"
 
 namespace rainwater {
