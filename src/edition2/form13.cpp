@@ -18,7 +18,6 @@ namespace {
 using rainwater::Column;
 using rainwater::SegmentRow;
 
-const QString kMissingTitle = QStringLiteral("确认数据完整性");
 const QString kWrongTitle = QStringLiteral("确认数据正确性");
 
 // The design's slope list: "2.0" to "5.0", the upper part of the edit dialog's slopes.
@@ -161,15 +160,7 @@ void form13::Command1_Click() {
         return;
     }
     // Everything the run reads is checked before the table, the saved flag or a file changes.
-    if (Text1.text().isEmpty()) {
-        ui::refuseInput(Text1, QStringLiteral("请输入重现期"), kMissingTitle);
-        return;
-    }
-    if (Text3.text().isEmpty()) {
-        ui::refuseInput(Text3, QStringLiteral("请输入地面集水时间"), kMissingTitle);
-        return;
-    }
-    std::optional<rainwater::RunSnapshot> run = takeSnapshot();
+    std::optional<rainwater::RunSnapshot> run = checkedRun();
     if (!run || !checkCity(*run)) return;
     if (const rainwater::Stop stop = rainwater::checkSegments(segments)) {
         reportStop(stop, segments, *run);

@@ -1,17 +1,15 @@
 #include "edition2/form14.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 
 #include "edition2/segment_lists_file.h"
 #include "platform/dialogs.h"
-#include "platform/textfile.h"
 #include "platform/twips.h"
 #include "rainwater/form13.h"
 #include "rainwater/rain_files.h"
-#include "rainwater/segment_file.h"
+#include "rainwater/segment_exchange.h"
 
 namespace edition2 {
 namespace {
@@ -23,9 +21,7 @@ const QString kUpdate = QStringLiteral("更  新");
 const QString kShowList = QStringLiteral("查  看");
 const QString kBack = QStringLiteral("返  回");
 const QString kNewId = QStringLiteral("0-0");
-const QString kFileName = QStringLiteral("storm_in.txt");
 const QString kWarning = QStringLiteral("警告");
-const QString kNotice = QStringLiteral("提示");
 
 std::string utf8(const QString& s) {
     return s.toStdString();
@@ -52,7 +48,11 @@ Form14::Form14()
         List1.push_back(list);
     }
     new SegmentListGroup(List1, this);
-    for (ui::TextBox* box : {&Text0, &Text1, &Text2, &Text3}) box->selectAllOnFocus();
+    // An entry is one line of the segment file: no longer than the import reads.
+    for (ui::TextBox* box : {&Text0, &Text1, &Text2, &Text3}) {
+        box->selectAllOnFocus();
+        box->setMaxLength(rainwater::kMaxFieldChars);
+    }
     for (ui::TextBox* box : {&Text1, &Text2, &Text3}) box->numericOnly();
     tongji.setVisible(false);
 
@@ -64,14 +64,7 @@ Form14::Form14()
     setDefaultButton(&Command1);
     setCancelButton(&Command3);
 
-    导入 = addTopMenuItem(QStringLiteral("导入"), QStringLiteral("导入数据"));
-    导入->Click = [this] { 导入_Click(); };
-    导出 = addTopMenuItem(QStringLiteral("导出"), QStringLiteral("导出数据"));
-    导出->Click = [this] { 导出_Click(); };
-    清除 = addTopMenuItem(QStringLiteral("清除"), QStringLiteral("清除数据"));
-    清除->Click = [this] { 清除_Click(); };
-    返回 = addTopMenuItem(QStringLiteral("返回"), QStringLiteral("返回程序"));
-    返回->Click = [this] { 返回_Click(); };
+    rainwater::addSegmentDataMenus(*this);
 
     QWidget* order[] = {&Text0, &Text1, &Text2, &Text3, &Command1, &Command2, &Command3};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
@@ -158,6 +151,7 @@ void Form14::Command1_Click() {
     if (addMode()) {
         for (const ui::TextBox* box : {&Text1, &Text2, &Text3, &Text0})
             if (box->text().isEmpty()) return;
+        if (rainwater::refuseSegmentPastLimit(segmentCount())) return;
         model_->append(boxes());
         resetBoxes();
         return;
@@ -226,77 +220,22 @@ void Form14::List1_Click(int k) {
     fillBoxes(row);
 }
 
-bool Form14::refuseUnreadableEntry() {
-    const ui::Label* captions[] = {&Label6, &Label7, &Label8};
-    for (const SegmentRow& s : segments()) {
-        for (int c = 1; c <= 3; ++c) {
-            const std::string& text = SegmentListModel::field(s, c);
-            if (rainwater::isSegmentCellText(text)) continue;
-            dialogs::msgBox(QStringLiteral("管段 %1 的%2“%3”不是数字，导出后将无法导入。请修改后重新导出！")
-                                .arg(rainwater::quotedForMessage(s.id), captions[c - 1]->caption(),
-                                     rainwater::quotedForMessage(text)),
-                            vb::OKOnly | vb::Exclamation, kNotice);
-            return true;
-        }
-    }
-    return false;
-}
-
 void Form14::导出_Click() {
-    // Only what the import reads back is written.
-    if (refuseUnreadableEntry()) return;
-    const auto path = dialogs::saveFileDialog(
-        rainwater::rainFileDialog(kFileName, QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*"), true));
-    if (!path) return;
-    const QString failure = rainwater::writeRainFile(*path, segmentListsText(segments()));
-    if (!failure.isEmpty()) rainwater::reportFailedSave(*path, failure);
+    rainwater::exportSegments(segments(), kListsFile, {Label6.caption(), Label7.caption(), Label8.caption()});
 }
 
 void Form14::导入_Click() {
     tongji.setText(QStringLiteral("0"));
-    const auto path = dialogs::openFileDialog(
-        rainwater::rainFileDialog(kFileName, QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat"), false));
-    if (!path) return;
-    if (!QFileInfo::exists(*path)) {
-        dialogs::msgBox(QStringLiteral("您选择的文件并不存在，请重新选择！"), vb::OKOnly, kNotice);
-        return;
-    }
-    // The file is read and checked whole before the lists change or anything is asked.
-    const textfile::ReadResult file = textfile::readFile(*path);
-    if (!file.text) {
-        dialogs::msgBox(QStringLiteral("文件读取失败：%1\r\n%2").arg(*path, file.error),
-                        vb::OKOnly | vb::Critical, kNotice);
-        return;
-    }
-    SegmentListsFile read = readSegmentLists(file.text->toStdString());
-    if (read.badLine >= 0) {
-        const SegmentRow& s = read.segments[static_cast<std::size_t>(read.badLine / kLinesPerSegment)];
-        dialogs::msgBox(QStringLiteral("文件“%1”不是管段数据文件：第%2行“%3”不是数字。管段数据未作改动。")
-                            .arg(*path)
-                            .arg(read.badLine + 1)
-                            .arg(rainwater::quotedForMessage(
-                                SegmentListModel::field(s, read.badLine % kLinesPerSegment))),
-                        vb::OKOnly | vb::Exclamation, kNotice);
-        return;
-    }
-    if (read.incompleteFrom >= 0) {
-        dialogs::msgBox(QStringLiteral("文件“%1”的最后一个管段不完整：第%2行起只有%3行，每个管段应有%4行"
-                                       "（编号、长度、面积、径流系数）。管段数据未作改动。")
-                            .arg(*path)
-                            .arg(read.incompleteFrom + 1)
-                            .arg(read.linesRead - read.incompleteFrom)
-                            .arg(kLinesPerSegment),
-                        vb::OKOnly | vb::Exclamation, kNotice);
-        return;
-    }
+    std::optional<rainwater::SegmentFileRead> read = rainwater::readChosenSegmentFile(kListsFile);
+    if (!read) return;
     if (segmentCount() > 0) {
-        const int answer = dialogs::msgBox(QStringLiteral("现有数据列表是否保留？"),
-                                           vb::YesNoCancel | vb::Question | vb::DefaultButton1, kWarning);
-        if (answer == vb::Cancel) return;
-        if (answer == vb::No) clearSegments();
+        const rainwater::KeepAnswer answer = rainwater::askKeepSegments();
+        if (answer == rainwater::KeepAnswer::cancel) return;
+        if (answer == rainwater::KeepAnswer::replace) clearSegments();
     }
-    model_->append(std::move(read.segments));
-    tongji.setText(QString::number(read.lineCount));
+    if (!rainwater::fitBesideKept(*read, segmentCount())) return;
+    tongji.setText(QString::number(read->lineCount(kListsFile)));
+    model_->append(std::move(read->segments));
     showListView();
 }
 

@@ -88,8 +88,6 @@ class Form14 : public ui::Form {
     void fillBoxes(int row);
     rainwater::SegmentRow boxes() const;
     void centreVertically();
-    // Tells which entry the import would refuse, so that an export is always read back; false when none.
-    bool refuseUnreadableEntry();
     bool askDestructive(const QString& prompt);
 
     SegmentListModel* model_;

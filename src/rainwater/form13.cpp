@@ -213,13 +213,14 @@ std::optional<RunSnapshot> form13::takeSnapshot() {
         ui::checkedNumber(Text1, ui::Quantity::returnPeriod, ui::NumberRule::any, QStringLiteral("重现期P"),
                           QStringLiteral("重现期P不是有效的数字，请重新输入！"), kWrongTitle);
     if (!p) return std::nullopt;
-    const auto m = ui::checkedNumber(Text2, ui::Quantity::factor, ui::NumberRule::nonNegative,
-                                     QStringLiteral("折减系数"),
-                                     QStringLiteral("折减系数不是有效的数字，请重新输入！"), kWrongTitle);
+    // A negative number is refused with its range, which says what is wrong with it.
+    const auto m =
+        ui::checkedNumber(Text2, ui::Quantity::factor, ui::NumberRule::any, QStringLiteral("折减系数"),
+                          QStringLiteral("折减系数不是有效的数字，请重新输入！"), kWrongTitle);
     if (!m) return std::nullopt;
-    const auto t1 = ui::checkedNumber(
-        Text3, ui::Quantity::minutes, ui::NumberRule::nonNegative, QStringLiteral("起点汇流时间t1"),
-        QStringLiteral("起点汇流时间t1不是有效的数字，请重新输入！"), kWrongTitle);
+    const auto t1 =
+        ui::checkedNumber(Text3, ui::Quantity::minutes, ui::NumberRule::any, QStringLiteral("起点汇流时间t1"),
+                          QStringLiteral("起点汇流时间t1不是有效的数字，请重新输入！"), kWrongTitle);
     if (!t1) return std::nullopt;
 
     RunSnapshot s;
@@ -242,6 +243,18 @@ std::optional<RunSnapshot> form13::takeSnapshot() {
     s.cityIndex = Combo3.listIndex();
     s.storm = runStorm(s);
     return s;
+}
+
+std::optional<RunSnapshot> form13::checkedRun() {
+    if (Text1.text().isEmpty()) {
+        ui::refuseInput(Text1, QStringLiteral("请输入重现期"), kMissingTitle);
+        return std::nullopt;
+    }
+    if (Text3.text().isEmpty()) {
+        ui::refuseInput(Text3, QStringLiteral("请输入地面集水时间"), kMissingTitle);
+        return std::nullopt;
+    }
+    return takeSnapshot();
 }
 
 void form13::writeFixedFile(const QString& windowsPath, const std::string& text, QStringList& failures) {
@@ -349,15 +362,7 @@ void form13::Command1_Click() {
         source.openForFirstSegment(Text4.text());
         return;
     }
-    if (Text1.text().isEmpty()) {
-        ui::refuseInput(Text1, QStringLiteral("请输入重现期"), kMissingTitle);
-        return;
-    }
-    if (Text3.text().isEmpty()) {
-        ui::refuseInput(Text3, QStringLiteral("请输入地面集水时间"), kMissingTitle);
-        return;
-    }
-    std::optional<RunSnapshot> run = takeSnapshot();
+    std::optional<RunSnapshot> run = checkedRun();
     if (!run) return;
     source.hide();
 

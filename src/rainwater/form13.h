@@ -109,6 +109,9 @@ class form13 : public ui::Form {
 
     // The parameters and the city shown now, as a run takes them; nothing when a box is refused.
     std::optional<RunSnapshot> takeSnapshot();
+    // The run's first check: the return period and the initial concentration time are given, then the
+    // snapshot taken; nothing when a box is empty or refused (the user is told, the focus is in the box).
+    std::optional<RunSnapshot> checkedRun();
     // Writes the input backup or the report of a run to its fixed file; a failure is collected.
     static void writeFixedFile(const QString& windowsPath, const std::string& text, QStringList& failures);
     // The input backup of the segments, to its fixed file.

@@ -1,6 +1,5 @@
 #include "rainwater/form14.h"
 
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,20 +7,17 @@
 #include "app/shell.h"
 #include "platform/bulk_memory.h"
 #include "platform/dialogs.h"
-#include "platform/textfile.h"
 #include "platform/twips.h"
 #include "rainwater/form13.h"
 #include "rainwater/rain_files.h"
-#include "rainwater/segment_file.h"
+#include "rainwater/segment_exchange.h"
 
 namespace rainwater {
 namespace {
 
 constexpr int kColumnWidths[] = {1000, 1150, 1150, 1150};  // twips
 constexpr int kRowHeight = 300;                            // twips
-const QString kFileName = QStringLiteral("storm_in.txt");
 const QString kWarning = QStringLiteral("警告");
-const QString kNotice = QStringLiteral("提示");
 
 QString segmentId(int row) {
     return QStringLiteral("%1-%2").arg(row - 1).arg(row);
@@ -81,6 +77,9 @@ Form14::Form14()
         box->selectAllOnFocus();
         box->numericOnly();
     }
+    // A cell is one line of the segment file: no longer than the import reads.
+    for (ui::TextBox* box : {&Text1, &Text2, &Text3, static_cast<ui::TextBox*>(&Text4)})
+        box->setMaxLength(kMaxFieldChars);
     Text5.setVisible(false);
     tongji.setVisible(false);
     Command1.Click = [this] { Command1_Click(); };
@@ -90,14 +89,7 @@ Form14::Form14()
     Text4.Change = [this] { Text4_Change(); };
     setDefaultButton(&Command1);
 
-    导入 = addTopMenuItem(QStringLiteral("导入"), QStringLiteral("导入数据"));
-    导入->Click = [this] { 导入_Click(); };
-    导出 = addTopMenuItem(QStringLiteral("导出"), QStringLiteral("导出数据"));
-    导出->Click = [this] { 导出_Click(); };
-    清除 = addTopMenuItem(QStringLiteral("清除"), QStringLiteral("清除数据"));
-    清除->Click = [this] { 清除_Click(); };
-    返回 = addTopMenuItem(QStringLiteral("返回"), QStringLiteral("返回程序"));
-    返回->Click = [this] { 返回_Click(); };
+    addSegmentDataMenus(*this);
 
     setTabOrder(&Text1, &Text2);
     setTabOrder(&Text2, &Text3);
@@ -120,6 +112,7 @@ void Form14::Form_QueryUnload(int& cancel, int /*unloadMode*/) {
 }
 
 void Form14::growTo(int rowCount) {
+    rowCount = std::min(rowCount, kMaxRows);
     const int old = rows();
     if (rowCount <= old) return;
     Grid1.setRowCount(rowCount);
@@ -158,6 +151,7 @@ void Form14::Command1_Click() {
     if (Text1.text().isEmpty() || Text2.text().isEmpty() || Text3.text().isEmpty()) return;
     int free = 1;
     while (free < rows() && !Grid1.cellText(free, 2).empty()) ++free;
+    if (refuseSegmentPastLimit(free - 1)) return;
     // No free row left (areas typed into every row): the segment goes into a new one.
     growTo(free + 1);
     setCell(free, 1, Text1.text());
@@ -203,93 +197,43 @@ void Form14::Text4_Change() {
     if (cell(editedRow_, editedCol_) != text) Grid1.setTextMatrix(editedRow_, editedCol_, text);
 }
 
-bool Form14::refuseUnreadableCell() {
-    const ui::Label* captions[] = {&Label2, &Label3, &Label4};
-    for (int r = 1; r < rows(); ++r) {
-        for (int c = 1; c <= 3; ++c) {
-            const std::string text(Grid1.cellText(r, c));
-            if (isSegmentCellText(text)) continue;
-            dialogs::msgBox(QStringLiteral("管段 %1 的%2“%3”不是数字，导出后将无法导入。请修改后重新导出！")
-                                .arg(cell(r, 0), captions[c - 1]->caption(), quotedForMessage(text)),
-                            vb::OKOnly | vb::Exclamation, kNotice);
-            return true;
-        }
-    }
-    return false;
-}
-
 void Form14::导出_Click() {
-    // Only what the import reads back is written: the file never holds a segment the program refuses.
-    if (refuseUnreadableCell()) return;
-    const auto path = dialogs::saveFileDialog(
-        rainFileDialog(kFileName, QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat|(*.*)|*.*"), true));
-    if (!path) return;
-    const QString failure = writeRainFile(*path, segmentFileText(segmentRows()));
-    if (!failure.isEmpty()) reportFailedSave(*path, failure);
+    exportSegments(segmentRows(), kGridFile, {Label2.caption(), Label3.caption(), Label4.caption()});
 }
 
 void Form14::导入_Click() {
     tongji.setText(QStringLiteral("0"));
-    const auto path = dialogs::openFileDialog(
-        rainFileDialog(kFileName, QStringLiteral("(*.txt)|*.txt|(*.dat)|*.dat"), false));
-    if (!path) return;
-    if (!QFileInfo::exists(*path)) {
-        dialogs::msgBox(QStringLiteral("您选择的文件并不存在，请重新选择！"), vb::OKOnly, kNotice);
-        return;
-    }
-    // The file is read and checked whole before anything in the grid changes.
-    const textfile::ReadResult file = textfile::readFile(*path);
-    if (!file.text) {
-        dialogs::msgBox(QStringLiteral("文件读取失败：%1\r\n%2").arg(*path, file.error),
-                        vb::OKOnly | vb::Critical, kNotice);
-        return;
-    }
-    const SegmentFileLines read = readSegmentFile(file.text->toStdString());
-    if (read.badLine >= 0) {
-        dialogs::msgBox(QStringLiteral("文件“%1”不是管段数据文件：第%2行“%3”不是数字。管段数据未作改动。")
-                            .arg(*path)
-                            .arg(read.badLine + 1)
-                            .arg(quotedForMessage(read.lines[static_cast<std::size_t>(read.badLine)])),
-                        vb::OKOnly | vb::Exclamation, kNotice);
-        return;
-    }
-    if (read.incompleteFrom >= 0) {
-        dialogs::msgBox(QStringLiteral("文件“%1”的最后一个管段不完整：第%2行起只有%3行，每个管段应有%4行"
-                                       "（长度、面积、径流系数）。管段数据未作改动。")
-                            .arg(*path)
-                            .arg(read.incompleteFrom + 1)
-                            .arg(static_cast<int>(read.lines.size()) - read.incompleteFrom)
-                            .arg(kLinesPerRow),
-                        vb::OKOnly | vb::Exclamation, kNotice);
-        return;
-    }
-
+    std::optional<SegmentFileRead> read = readChosenSegmentFile(kGridFile);
+    if (!read) return;
     int start = 1;
     if (!cell(1, 1).isEmpty()) {
-        const int answer = dialogs::msgBox(QStringLiteral("现有数据列表是否保留？"),
-                                           vb::YesNoCancel | vb::Question | vb::DefaultButton1, kWarning);
-        if (answer == vb::Cancel) return;
-        if (answer == vb::No)
+        const KeepAnswer answer = askKeepSegments();
+        if (answer == KeepAnswer::cancel) return;
+        if (answer == KeepAnswer::replace)
             emptyRows();
         else
             start = lastUsedRow() + 1;  // kept: the file's segments follow the last one in use
     }
+    if (!fitBesideKept(*read, start - 1)) return;
 
-    // Three lines per row from the start row on; a line that completes the grid's last row adds one.
-    const int lineCount = static_cast<int>(read.lines.size());
+    // One grid row per segment from the start row on; a segment that completes the grid's last row adds one.
+    const int count = static_cast<int>(read->segments.size());
     int rowCount = rows();
-    for (int n = 0; n < lineCount; ++n) {
-        const int r = start + n / kLinesPerRow;
+    for (int k = 0; k < count; ++k) {
+        const int r = start + k;
         if (r >= rowCount) rowCount = r + 1;
-        if (r == rowCount - 1 && n % kLinesPerRow == kLinesPerRow - 1) ++rowCount;
+        if (r == rowCount - 1) ++rowCount;
     }
     Grid1.setUpdatesEnabled(false);
     growTo(rowCount);
-    for (int n = 0; n < lineCount; ++n)
-        Grid1.setCellText(start + n / kLinesPerRow, 1 + n % kLinesPerRow,
-                          read.lines[static_cast<std::size_t>(n)]);
+    for (int k = 0; k < count; ++k) {
+        const SegmentRow& s = read->segments[static_cast<std::size_t>(k)];
+        Grid1.setCellText(start + k, 1, s.length);
+        Grid1.setCellText(start + k, 2, s.area);
+        Grid1.setCellText(start + k, 3, s.runoff);
+    }
     Grid1.setUpdatesEnabled(true);
-    tongji.setText(QString::number(lineCount));
+    tongji.setText(QString::number(read->lineCount(kGridFile)));
 }
 
 void Form14::清除_Click() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "rainwater/segment_design.h"
+#include "rainwater/segment_file.h"
 
 namespace rainwater {
 
@@ -43,6 +43,8 @@ class Form14 : public ui::Form {
   public:
     static constexpr const char* kName = "Form14";
     static constexpr int kDesignRows = 13;
+    // The header and the most segments a run takes: the grid grows no further.
+    static constexpr int kMaxRows = kMaxSegments + 1;
     Form14();
 
     void Form_Load() override;
@@ -93,8 +95,6 @@ class Form14 : public ui::Form {
     void paintCell(int row, int col, Qt::GlobalColor background, Qt::GlobalColor foreground);
     // Writes a cell as the user typed it, on one line.
     void setCell(int row, int col, const QString& text);
-    // Tells which cell the export could not write so that the import reads it back; false when none.
-    bool refuseUnreadableCell();
 
     int editedRow_ = -1, editedCol_ = -1;  // the cell painted as current
 };

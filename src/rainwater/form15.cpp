@@ -27,9 +27,10 @@ static_assert(kFirstRowTop + kRowPitch * (Form15::kSlots - 1) + kCellHeight < kL
               "the totals line of a full page stands below its last row");
 
 // The cells, in the window font: each column as wide as the values it shows ("9999-10000" in the segment
-// column, areas of ten thousand segments, capacities of five whole digits), 15 twips apart, with a margin at
-// the window's right edge. The window is wider than designed (11445 twips) for them.
-constexpr std::array<int, kColumnCount> kCellWidths{1110, 810, 810, 990, 990, 870, 750, 750,
+// column, the largest own area a segment takes, areas of ten thousand segments, capacities of five whole
+// digits), 15 twips apart, with a margin at the window's right edge. The window is wider than designed
+// (11445 twips) for them.
+constexpr std::array<int, kColumnCount> kCellWidths{1110, 810, 990, 990, 990, 870, 750, 750,
                                                     690,  690, 750, 870, 690, 690, 690, 990};
 constexpr int kFirstCellLeft = 90;
 constexpr int kCellGap = 15;

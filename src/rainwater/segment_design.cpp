@@ -52,15 +52,15 @@ bool markCapacity(ResultTable& table, int row, double shownFlow, double shownCap
     return over;
 }
 
-// A segment cell as a number: empty, non-numeric or negative texts, and values outside the range of the
-// cell's kind, stop the design at that cell.
+// A segment cell as a number: empty and non-numeric texts, and values outside the range of the cell's kind
+// (negative ones among them), stop the design at that cell.
 std::optional<double> segmentValue(const std::string& text, int row, Column c, Stop& stop) {
     if (text.empty()) {
         stop = {StopReason::emptyCell, row, c};
         return std::nullopt;
     }
     const auto v = readNumber(text);
-    if (!v || *v < 0) {
+    if (!v) {
         stop = {StopReason::notANumber, row, c};
         return std::nullopt;
     }

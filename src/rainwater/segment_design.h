@@ -41,8 +41,8 @@ using IntensityFn = std::function<std::optional<double>(double durationMin)>;
 enum class StopReason {
     none,
     emptyCell,      // a segment's length, area or runoff coefficient is empty
-    notANumber,     // … or is no number, or a negative one
-    beyondRange,    // … or lies outside the range of its kind (a length of 1e300 m)
+    notANumber,     // … or is no number
+    beyondRange,    // … or lies outside the range of its kind (a length of 1e300 m, or of -40 m)
     zeroArea,       // accumulated area 0: no mean runoff coefficient
     noIntensity,    // the intensity function gave nothing
     noPipe,         // not even the largest size at 19.9 ‰ carries the flow

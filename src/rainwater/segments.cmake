@@ -6,6 +6,7 @@ list(APPEND RAINWATER_SOURCES
   result_table.cpp result_table.h
   segment_design.cpp segment_design.h
   segment_file.cpp segment_file.h
+  segment_exchange.cpp segment_exchange.h
   rain_report.cpp rain_report.h
   run_snapshot.cpp run_snapshot.h
   rain_files.cpp rain_files.h

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include "edition2/segment_lists_file.h"
 #include "segment_lists_test.h"
 
 namespace edition2::testing {
@@ -382,6 +383,108 @@ TEST_F(Form14Test, ExportRefusesWhatCannotBeReadBackAndReportsAFailedWrite) {
     ASSERT_EQ(dlg().messages.size(), 1u);
     EXPECT_TRUE(dlg().messages[0].prompt.startsWith("文件保存失败：" + link));
     EXPECT_EQ(bytesOf(target), "keep");
+}
+
+// An import takes no more than a run designs: a file without a segment, with more than the most the lists
+// hold, or with a field longer than a box takes, is refused before anything is asked or changed (a file of
+// blank lines once gave millions of empty segments); full lists take no further segment; the longest fields
+// the boxes take go out and come back as they were.
+TEST_F(Form14Test, ImportAndAddStayWithinTheSegmentsARunTakes) {
+    Form14& d = data();
+    d.show();
+    add({{"x", "9", "9", "0.1"}});
+    const QByteArray segment = "1-2\r\n20\r\n300\r\n0.5\r\n";
+    const QString tooLongId(rainwater::kMaxFieldChars + 1, QChar('i'));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString message;  // the path: {path}
+    };
+    const Case cases[] = {
+        {"blank lines", QByteArray("\r\n").repeated(4 * 1000),
+         "文件“{path}”中没有管段数据。管段数据未作改动。"},
+        {"an empty file", "", "文件“{path}”中没有管段数据。管段数据未作改动。"},
+        {"one segment past the limit", segment.repeated(rainwater::kMaxSegments + 1),
+         QStringLiteral("文件“{path}”中的管段超过%1段的上限，无法导入。管段数据未作改动。")
+             .arg(rainwater::kMaxSegments)},
+        {"an id longer than a box takes", (tooLongId + "\r\n20\r\n300\r\n0.5\r\n").toUtf8(),
+         QStringLiteral("文件“{path}”不是管段数据文件：第1行超过%1个字符。管段数据未作改动。")
+             .arg(rainwater::kMaxFieldChars)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dlg().messages.clear();
+        const QString path = writeBytes("bounded.txt", c.bytes);
+        dlg().paths = {path};
+        d.导入->trigger();
+        ASSERT_EQ(dlg().messages.size(), 1u);
+        EXPECT_EQ(dlg().messages[0].prompt, QString(c.message).replace("{path}", path));
+        EXPECT_EQ(listEntries(0), QStringList({"x"}));
+    }
+
+    // The most a run takes, beside the segment kept: refused; in place of it: read whole.
+    const QString full = writeBytes("full.txt", segment.repeated(rainwater::kMaxSegments));
+    dlg().messages.clear();
+    dlg().answers = {vb::Yes};
+    dlg().paths = {full};
+    d.导入->trigger();
+    ASSERT_EQ(dlg().messages.size(), 2u);
+    EXPECT_EQ(dlg().messages[1].prompt,
+              QStringLiteral("现有1段管段加上文件中的%1段，超过%1段的上限，无法导入。管段数据未作改动。")
+                  .arg(rainwater::kMaxSegments));
+    EXPECT_EQ(d.segmentCount(), 1);
+    dlg().answers = {vb::No};
+    dlg().paths = {full};
+    d.导入->trigger();
+    EXPECT_EQ(dlg().messages.size(), 3u);
+    EXPECT_EQ(d.segmentCount(), rainwater::kMaxSegments);
+    d.showCompactView();
+    add({{"y", "9", "9", "0.1"}});
+    ASSERT_EQ(dlg().messages.size(), 4u);
+    EXPECT_EQ(dlg().messages[3].prompt,
+              QStringLiteral("管段已达%1段的上限，不能再添加！").arg(rainwater::kMaxSegments));
+    EXPECT_EQ(d.segmentCount(), rainwater::kMaxSegments);
+
+    // The longest fields the boxes take: an id of characters of four bytes each in the file, a number of as
+    // many digits. A paste gives no more.
+    dlg().answers = {vb::OK};
+    d.Command4_Click();
+    const QString longestId(rainwater::kMaxFieldChars, QChar(0x2603));
+    const QString longestNumber(rainwater::kMaxFieldChars, QChar('1'));
+    testing_support::paste(d.Text0, longestId + "23");
+    for (ui::TextBox* box : {&d.Text1, &d.Text2, &d.Text3})
+        testing_support::paste(*box, longestNumber + "23");
+    for (ui::TextBox* box : {&d.Text0, &d.Text1, &d.Text2, &d.Text3})
+        EXPECT_EQ(box->text().size(), rainwater::kMaxFieldChars) << box->objectName().toStdString();
+    click(d.Command1);
+    const QString file = pathIn("longest.txt");
+    dlg().paths = {file};
+    d.导出->trigger();
+    EXPECT_EQ(bytesOf(file).size(), rainwater::kMaxFieldChars * 4 + 3 * rainwater::kMaxFieldChars + 4 * 2);
+    dlg().answers = {vb::No};
+    dlg().paths = {file};
+    d.导入->trigger();
+    EXPECT_EQ(listEntries(0), QStringList({longestId}));
+    EXPECT_EQ(listEntries(1), QStringList({longestNumber}));
+}
+
+// Every file the program writes, an export or the input backup of the largest run, is read again: the
+// most segments, each with the longest fields the boxes take, fit within what the import reads.
+TEST(SegmentListsFile, TheLargestFileTheProgramWritesIsReadAgain) {
+    const rainwater::SegmentRow longest{QString(rainwater::kMaxFieldChars, QChar(0x2603)).toStdString(),
+                                        std::string(rainwater::kMaxFieldChars, '1'),
+                                        std::string(rainwater::kMaxFieldChars, '2'),
+                                        std::string(rainwater::kMaxFieldChars, '3')};
+    for (const rainwater::SegmentFileLayout& layout : {kListsFile, rainwater::kGridFile}) {
+        const QByteArray bytes =
+            textfile::encodeWindowsTextUtf8(rainwater::segmentFileText({&longest, 1}, layout));
+        EXPECT_LE(qint64{bytes.size()} * rainwater::kMaxSegments, textfile::kMaxReadBytes);
+        const rainwater::SegmentFileRead read =
+            rainwater::readSegmentFile(textfile::decodeText(bytes).toStdString(), layout);
+        ASSERT_EQ(read.segments.size(), 1u);
+        EXPECT_EQ(read.longLine, -1);
+        EXPECT_EQ(read.badLine, -1);
+    }
 }
 
 }  // namespace

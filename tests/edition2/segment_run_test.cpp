@@ -202,6 +202,18 @@ TEST_F(SegmentRunTest, EveryCheckComesBeforeAnyChangeAndNamesWhatToCorrect) {
          },
          "管段 2-3 的汇水面积(m2)“8OO”不是有效的数字，请修改后重新计算！", "确认数据正确性",
          [](form13&, Form14& d) -> QWidget* { return &d.Text2; }},
+        {"a negative length",
+         [](form13&, Form14& d) {
+             d.showListView();
+             d.List1[0]->setListIndex(0);
+             testing_support::paste(d.Text1, "-40");
+             click(d.Command1);
+         },
+         "管段 1-2 的管段长度应在0～10000m之间！", "确认数据正确性",
+         [](form13&, Form14& d) -> QWidget* { return &d.Text1; }},
+        {"a negative t1", [](form13& f, Form14&) { testing_support::paste(f.Text3, "-10"); },
+         "起点汇流时间t1应在0～1440min之间！", "确认数据正确性",
+         [](form13& f, Form14&) -> QWidget* { return &f.Text3; }},
         {"a first area of 0.0000 ha",
          [](form13&, Form14& d) {
              d.showListView();

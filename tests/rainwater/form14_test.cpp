@@ -344,6 +344,79 @@ TEST_F(Form14Test, ImportRefusesPipesAndDevicesAtOnce) {
     if (cases.size() == 1) GTEST_SKIP() << "device case not run: " << why.toStdString();
 }
 
+// An import takes no more than a run designs: a file without a segment, or with more than the most a window
+// holds, or with a field longer than a box takes, is refused before anything is asked or changed; a full
+// grid takes no further segment.
+TEST_F(Form14Test, ImportAndAddStayWithinTheSegmentsARunTakes) {
+    Form14& d = openData();
+    add("7", "70", "0.6");
+    auto writeBytes = [](const QString& name, const QByteArray& bytes) {
+        const QString path = QDir(textfile::dataFolder()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QByteArray row = "20\r\n300\r\n0.5\r\n";
+    const QString digits(kMaxFieldChars, QChar('1'));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString message;  // the path: {path}
+    };
+    const Case cases[] = {
+        {"blank lines", QByteArray("\r\n").repeated(3 * 1000),
+         "文件“{path}”中没有管段数据。管段数据未作改动。"},
+        {"no line at all", "", "文件“{path}”中没有管段数据。管段数据未作改动。"},
+        {"one segment past the limit", row.repeated(kMaxSegments + 1),
+         QStringLiteral("文件“{path}”中的管段超过%1段的上限，无法导入。管段数据未作改动。")
+             .arg(kMaxSegments)},
+        {"a field longer than a box takes", (digits + "1\r\n300\r\n0.5\r\n").toUtf8(),
+         QStringLiteral("文件“{path}”不是管段数据文件：第1行超过%1个字符。管段数据未作改动。")
+             .arg(kMaxFieldChars)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dlg().messages.clear();
+        const QString path = writeBytes("bounded.txt", c.bytes);
+        dlg().paths.push_back(path);
+        d.导入->trigger();
+        ASSERT_EQ(dlg().messages.size(), 1u);
+        EXPECT_EQ(dlg().messages[0].prompt, QString(c.message).replace("{path}", path));
+        EXPECT_EQ(QStringList({d.cell(1, 1), d.cell(2, 1)}), QStringList({"7", ""}));
+        EXPECT_EQ(d.rows(), Form14::kDesignRows);
+    }
+
+    // The most a run takes, beside the segment kept: refused; in place of it: read whole, the grid no larger
+    // and full.
+    const QString full = writeBytes("full.txt", row.repeated(kMaxSegments));
+    dlg().messages.clear();
+    dlg().answers = {vb::Yes};
+    dlg().paths.push_back(full);
+    d.导入->trigger();
+    ASSERT_EQ(dlg().messages.size(), 2u);
+    EXPECT_EQ(dlg().messages[1].prompt,
+              QStringLiteral("现有1段管段加上文件中的%1段，超过%1段的上限，无法导入。管段数据未作改动。")
+                  .arg(kMaxSegments));
+    EXPECT_EQ(d.rows(), Form14::kDesignRows);
+    dlg().answers = {vb::No};
+    dlg().paths.push_back(full);
+    d.导入->trigger();
+    EXPECT_EQ(dlg().messages.size(), 3u);
+    EXPECT_EQ(d.rows(), kMaxSegments + 1);
+    EXPECT_EQ(d.cell(kMaxSegments, 3), "0.5");
+    add("5", "50", "0.5");
+    ASSERT_EQ(dlg().messages.size(), 4u);
+    EXPECT_EQ(dlg().messages[3].prompt, QStringLiteral("管段已达%1段的上限，不能再添加！").arg(kMaxSegments));
+    EXPECT_EQ(d.rows(), kMaxSegments + 1);
+
+    // The entry boxes and the cell editor take no longer a field than the file does.
+    for (ui::TextBox* box : {&d.Text1, &d.Text2, &d.Text3, static_cast<ui::TextBox*>(&d.Text4)}) {
+        testing_support::paste(*box, digits + "23");
+        EXPECT_EQ(box->text(), digits) << box->objectName().toStdString();
+    }
+}
+
 // A file that cannot be written is named with a reason in Chinese, chosen from the kind of error.
 TEST_F(Form14Test, FileErrorsAreToldWithAChineseReason) {
     Form14& d = openData();

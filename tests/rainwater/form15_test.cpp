@@ -336,5 +336,25 @@ TEST_F(Form15Test, CellsReadableInTheWindowFontFromTheThousandthSegmentOn) {
     EXPECT_LE(last.geometry().right() + 1 + 3, t.client()->width());
 }
 
+// A segment's own values as large as the segment data takes them show whole in their cells: the area of
+// 10,000,000 m² is "1000.0000" ha, the length of 10,000 m "10000.00" m.
+TEST_F(Form15Test, TheLargestSegmentValuesShowWhole) {
+    Form15& t = table();
+    struct Case {
+        Column column;
+        const char* text;
+    };
+    const Case cases[] = {{colOwnArea, "1000.0000"}, {colLength, "10000.00"}, {colRunoff, "1.000"}};
+    t.results().reset();
+    for (const Case& c : cases) t.results().setText(0, c.column, c.text);
+    t.showPage();
+    for (const Case& c : cases) {
+        ui::TextBox& cell = *t.cellBox(0, c.column);
+        EXPECT_EQ(cell.text(), c.text);
+        EXPECT_LE(cell.fontMetrics().horizontalAdvance(cell.text()), cell.contentsRect().width() - 4)
+            << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace rainwater::testing

@@ -139,12 +139,24 @@ TEST(SegmentFile, ThreeLinesPerRowEmptyRowsIncluded) {
     EXPECT_TRUE(bytes.endsWith("\r\n\r\n"));
 }
 
+// The lines of the whole segments read, in file order.
+std::vector<std::string> linesOf(const SegmentFileRead& read, const SegmentFileLayout& layout) {
+    std::vector<std::string> out;
+    for (const SegmentRow& s : read.segments) {
+        if (layout.idLine) out.push_back(s.id);
+        for (const std::string* v : {&s.length, &s.area, &s.runoff}) out.push_back(*v);
+    }
+    return out;
+}
+
 TEST(SegmentFile, ReadsLinesAndRefusesWhatIsNoSegmentData) {
+    constexpr SegmentFileLayout withIds{true, "编号、长度、面积、径流系数"};
     struct Case {
         const char* text;
-        std::vector<std::string> lines;
+        std::vector<std::string> lines;  // of the whole segments
         int bad;
         int incompleteFrom;
+        SegmentFileLayout layout = kGridFile;
     };
     const Case cases[] = {
         {"50\r\n1200\r\n0.65\r\n", {"50", "1200", "0.65"}, -1, -1},
@@ -159,17 +171,93 @@ TEST(SegmentFile, ReadsLinesAndRefusesWhatIsNoSegmentData) {
         {"\r\n\r\n", {}, -1, -1},
         {"50\r\n1200\r\n0.65\r\n\r\n", {"50", "1200", "0.65"}, -1, -1},
         // a last row cut short
-        {"50\r\n1200\r\n0.65\r\n40\r\n", {"50", "1200", "0.65", "40"}, -1, 3},
-        {"50\r\n1200\r\n0.65\r\n\r\n800\r\n", {"50", "1200", "0.65", "", "800"}, -1, 3},
+        {"50\r\n1200\r\n0.65\r\n40\r\n", {"50", "1200", "0.65"}, -1, 3},
+        {"50\r\n1200\r\n0.65\r\n\r\n800\r\n", {"50", "1200", "0.65"}, -1, 3},
         {"50\r\n室外雨水水力计算表\r\n\r\n", {"50", "室外雨水水力计算表", ""}, 1, -1},
         {"50\r\n1.2.3\r\n\r\n", {"50", "1.2.3", ""}, 1, -1},
         {"50\r\n800\t\r\n\r\n", {"50", "800\t", ""}, 1, -1},
+        // with the id first: any text as an id, numbers in the other lines
+        {"雨-1\r\n50\r\n1200\r\n0.65\r\n", {"雨-1", "50", "1200", "0.65"}, -1, -1, withIds},
+        {"a\r\n1\r\n2\r\n0.5\r\n\r\n", {"a", "1", "2", "0.5"}, -1, -1, withIds},
+        {"a\r\n1\r\nx2\r\n0.5\r\n", {"a", "1", "x2", "0.5"}, 2, -1, withIds},
+        {"a\r\n1\r\n2\r\n0.5\r\nb\r\n", {"a", "1", "2", "0.5"}, -1, 4, withIds},
     };
     for (const Case& c : cases) {
-        const SegmentFileLines read = readSegmentFile(c.text);
-        EXPECT_EQ(read.lines, c.lines) << c.text;
+        const SegmentFileRead read = readSegmentFile(c.text, c.layout);
+        EXPECT_EQ(linesOf(read, c.layout), c.lines) << c.text;
         EXPECT_EQ(read.badLine, c.bad) << c.text;
         EXPECT_EQ(read.incompleteFrom, c.incompleteFrom) << c.text;
+    }
+}
+
+// A file never makes more segments than a window holds: the reading keeps the most a run takes, drops the
+// empty segments past them and stops at the first one past them that holds text, reading nothing after it.
+TEST(SegmentFile, ReadingStopsAtTheFirstSegmentPastTheLimit) {
+    constexpr SegmentFileLayout withIds{true, "编号、长度、面积、径流系数"};
+    struct Case {
+        const char* what;
+        SegmentFileLayout layout;
+        std::string text;
+        std::size_t kept;
+        int used;
+        bool tooMany;
+    };
+    const std::string row = "20\r\n300\r\n0.5\r\n";
+    const std::string empty = "\r\n\r\n\r\n";
+    auto times = [](const std::string& s, int n) {
+        std::string out;
+        out.reserve(s.size() * static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    const std::size_t most = kMaxSegments;
+    const Case cases[] = {
+        {"the most", kGridFile, times(row, kMaxSegments), most, kMaxSegments, false},
+        {"the most and empty rows", kGridFile, times(row, kMaxSegments) + times(empty, 5), most, kMaxSegments,
+         false},
+        {"one past, and no more read", kGridFile, times(row, kMaxSegments + 1) + "x\r\n", most, kMaxSegments,
+         true},
+        {"one past after empty rows", kGridFile, times(empty, kMaxSegments + 7) + row, most, 0, true},
+        {"blank lines only", kGridFile, times(empty, kMaxSegments + 7), most, 0, false},
+        {"with ids: one past", withIds, times("a\r\n" + row, kMaxSegments + 1) + "x\r\nx\r\n", most,
+         kMaxSegments, true},
+        {"with ids: blank lines only", withIds, times("\r\n" + empty, 1000), 1000, 0, false},
+    };
+    for (const Case& c : cases) {
+        const SegmentFileRead read = readSegmentFile(c.text, c.layout);
+        EXPECT_EQ(read.segments.size(), c.kept) << c.what;
+        EXPECT_EQ(read.usedSegments, c.used) << c.what;
+        EXPECT_EQ(read.tooMany, c.tooMany) << c.what;
+        EXPECT_EQ(read.badLine, -1) << c.what;
+        EXPECT_EQ(read.incompleteFrom, -1) << c.what;
+    }
+}
+
+// A field is as long as a box takes it, in characters as the box counts them: one beyond the basic plane
+// counts twice.
+TEST(SegmentFile, FieldsLongerThanABoxTakesAreRefused) {
+    const std::string digits(kMaxFieldChars, '1');
+    std::string astral;  // U+20000, four bytes in UTF-8, two units in a box
+    for (int i = 0; i < kMaxFieldChars / 2; ++i) astral += "\xF0\xA0\x80\x80";
+    constexpr SegmentFileLayout withIds{true, "编号、长度、面积、径流系数"};
+    struct Case {
+        std::string id;
+        std::string length;
+        int longLine;
+    };
+    const Case cases[] = {
+        {"a", digits, -1},
+        {"a", digits + "1", 1},
+        {std::string(kMaxFieldChars, 'x'), "1", -1},
+        {std::string(kMaxFieldChars + 1, 'x'), "1", 0},
+        {astral, "1", -1},
+        {astral + "x", "1", 0},
+        {std::string(kMaxFieldChars, 'x') + "\xE9\x9B\xA8", "1", 0},  // "雨": one unit
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(boxLength(c.id), QString::fromStdString(c.id).size()) << c.id;
+        const SegmentFileRead read = readSegmentFile(c.id + "\n" + c.length + "\n300\n0.5\n", withIds);
+        EXPECT_EQ(read.longLine, c.longLine) << c.id << " " << c.length;
     }
 }
 

@@ -161,7 +161,7 @@ TEST(SegmentDesign, StopsAtTheSegmentItCannotDesign) {
         {"negative coefficient",
          segments({{"50", "1200", "-0.6"}}),
          {},
-         StopReason::notANumber,
+         StopReason::beyondRange,
          0,
          colRunoff,
          {}},
