@@ -24,4 +24,10 @@ QString updateLog() {
     return app::updateLogFrom(QStringLiteral("2.3"));
 }
 
+QString authorMessage() {
+    // The design references are behind the about window's button, not a menu item of their own.
+    return app::authorMessage(QStringLiteral("菜单“帮助—关于”中的“设计依据”按钮"),
+                              QStringLiteral("菜单“帮助—更新日志”"));
+}
+
 }  // namespace edition2

@@ -49,6 +49,17 @@ TEST(PipeMaterials, TableMatchesTheListsTheWindowShows) {
     EXPECT_EQ(dn.back().innerDiameter, "2000");
 }
 
+// The unit "mH2O/m" stands to the right of the unit head loss box, in its row, inside the results frame.
+TEST_F(PipeCalculator, UnitHeadLossUnitStandsRightOfItsBox) {
+    const QRect box = f.Text6.geometry(), unit = f.Label21.geometry();
+    EXPECT_EQ(f.Label21.caption(), "mH2O/m");
+    EXPECT_EQ(f.Label21.parentWidget(), &f.Frame2);
+    EXPECT_GT(unit.left(), box.right());
+    EXPECT_LT(unit.top(), box.bottom());
+    EXPECT_GT(unit.bottom(), box.top());
+    EXPECT_LT(unit.right(), f.Frame2.width());
+}
+
 // A calculation writes each result box once: the same inputs again change nothing, and a refused input
 // still leaves the results at "0".
 TEST_F(PipeCalculator, ResultBoxesAreWrittenOnce) {

@@ -57,6 +57,17 @@ class MainWindow : public Edition2Test {
     }
 };
 
+// The unit "mH2O/m" stands to the right of the unit head loss box, in its row, inside the results frame.
+TEST_F(MainWindow, UnitHeadLossUnitStandsRightOfItsBox) {
+    const QRect box = f.Text6.geometry(), unit = f.Label21.geometry();
+    EXPECT_EQ(f.Label21.caption(), "mH2O/m");
+    EXPECT_EQ(f.Label21.parentWidget(), &f.Frame2);
+    EXPECT_GT(unit.left(), box.right());
+    EXPECT_LT(unit.top(), box.bottom());
+    EXPECT_GT(unit.bottom(), box.top());
+    EXPECT_LT(unit.right(), f.Frame2.width());
+}
+
 TEST_F(MainWindow, StartsOnTheFirstMaterialWithNothingPicked) {
     EXPECT_EQ(f.caption(), "给水管道水力计算");
     EXPECT_TRUE(f.isVisible());

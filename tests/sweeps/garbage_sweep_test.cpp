@@ -54,21 +54,8 @@ bool showsNonFinite(const QString& text) {
     return word.match(text).hasMatch();
 }
 
-// What a user can type into: enabled, shown (or reachable by Tab below the visible area), not read-only.
-QLineEdit* editField(QWidget* c, ui::Form& window) {
-    if (!c->isEnabled() || !c->isVisibleTo(&window) || !(c->focusPolicy() & Qt::TabFocus)) return nullptr;
-    if (auto* box = qobject_cast<ui::TextBox*>(c)) return box->isReadOnly() ? nullptr : box;
-    if (auto* list = qobject_cast<ui::ComboBox*>(c))
-        if (list->isEditable() && !list->displayOnly() && !list->lineEdit()->isReadOnly())
-            return list->lineEdit();
-    return nullptr;
-}
-
-QWidget* byPath(ui::Form& window, const QString& path) {
-    for (QWidget* c : sweeps::controlsOf(window))
-        if (sweeps::pathOf(c) == path) return c;
-    return nullptr;
-}
+using sweeps::byPath;
+using sweeps::editField;
 
 std::map<QString, QString> boxTexts(ui::Form& window) {
     std::map<QString, QString> texts;

@@ -3,6 +3,7 @@
 // loads it, and the controls of a window. Each sweep program is built once per program (Kelvora V3 and
 // Kelvora V2) with its own registerProgram().
 
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -34,6 +35,12 @@ std::vector<QWidget*> controlsOf(ui::Form& window);
 
 // "form18/Frame2/Text3": where a control sits, for messages.
 QString pathOf(const QWidget* control);
+// The control at that place in the window, or nullptr.
+QWidget* byPath(ui::Form& window, const QString& path);
+
+// The field of a control that a user can type into: an enabled text box or editable list, shown (or
+// reachable by Tab below the visible area), not read-only; nullptr for any other control.
+QLineEdit* editField(QWidget* control, ui::Form& window);
 
 // Lets queued events run: deferred deletes, zero-time timers, posted checks.
 void settle();
