@@ -67,13 +67,27 @@ class LayoutSweep : public WindowTest, public ::testing::WithParamInterface<std:
         return window;
     }
 
-    // Gives every empty or zero input of the window the value, as a paste does.
+    // Picks the first item of every list that shows none of its items, and gives every other input that
+    // holds no number other than 0 the value, as a paste does.
     static void fillInputs(ui::Form& window, const QString& value) {
+        auto unpicked = [&window](QWidget* c) -> ui::ComboBox* {
+            auto* list = qobject_cast<ui::ComboBox*>(c);
+            if (!list || list->listCount() == 0 || !list->isEnabled() || !list->isVisibleTo(&window) ||
+                list->displayOnly())
+                return nullptr;
+            return list->pickOnly() ? (list->listIndex() < 0 ? list : nullptr)
+                                    : (list->findText(list->text()) < 0 ? list : nullptr);
+        };
+        // A pick may refill another list: picked again until every list shows one of its items.
+        for (int round = 0; round < 3; ++round)
+            for (QWidget* c : sweeps::controlsOf(window))
+                if (ui::ComboBox* list = unpicked(c)) pick(*list, 0);
         for (QWidget* c : sweeps::controlsOf(window)) {
             QLineEdit* field = sweeps::editField(c, window);
-            if (!field) continue;
+            if (!field || (qobject_cast<ui::ComboBox*>(c) && static_cast<ui::ComboBox*>(c)->listCount() > 0))
+                continue;
             const auto number = num::parseNumber(field->text());
-            if (field->text().isEmpty() || (number && *number == 0)) paste(*field, value);
+            if (!number || *number == 0) paste(*field, value);
         }
     }
 
