@@ -7,6 +7,7 @@
 #include "app/pipe_materials.h"
 #include "app/register.h"
 #include "fixture.h"
+#include "main_window_checks.h"
 #include "platform/numtext.h"
 
 namespace {
@@ -49,15 +50,9 @@ TEST(PipeMaterials, TableMatchesTheListsTheWindowShows) {
     EXPECT_EQ(dn.back().innerDiameter, "2000");
 }
 
-// The unit "mH2O/m" stands to the right of the unit head loss box, in its row, inside the results frame.
+// The unit of the unit head loss stands to the right of its box.
 TEST_F(PipeCalculator, UnitHeadLossUnitStandsRightOfItsBox) {
-    const QRect box = f.Text6.geometry(), unit = f.Label21.geometry();
-    EXPECT_EQ(f.Label21.caption(), "mH2O/m");
-    EXPECT_EQ(f.Label21.parentWidget(), &f.Frame2);
-    EXPECT_GT(unit.left(), box.right());
-    EXPECT_LT(unit.top(), box.bottom());
-    EXPECT_GT(unit.bottom(), box.top());
-    EXPECT_LT(unit.right(), f.Frame2.width());
+    app::testing::expectUnitHeadLossUnitRightOfItsBox(f);
 }
 
 // A calculation writes each result box once: the same inputs again change nothing, and a refused input

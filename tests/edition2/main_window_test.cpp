@@ -4,6 +4,7 @@
 #include <QTest>
 
 #ifdef KELVORA_HAS_FIRE
+#include "../app/main_window_checks.h"
 #include "edition2/form22.h"
 #endif
 #include "edition2/pipe_materials.h"
@@ -57,15 +58,9 @@ class MainWindow : public Edition2Test {
     }
 };
 
-// The unit "mH2O/m" stands to the right of the unit head loss box, in its row, inside the results frame.
+// The unit of the unit head loss stands to the right of its box.
 TEST_F(MainWindow, UnitHeadLossUnitStandsRightOfItsBox) {
-    const QRect box = f.Text6.geometry(), unit = f.Label21.geometry();
-    EXPECT_EQ(f.Label21.caption(), "mH2O/m");
-    EXPECT_EQ(f.Label21.parentWidget(), &f.Frame2);
-    EXPECT_GT(unit.left(), box.right());
-    EXPECT_LT(unit.top(), box.bottom());
-    EXPECT_GT(unit.bottom(), box.top());
-    EXPECT_LT(unit.right(), f.Frame2.width());
+    app::testing::expectUnitHeadLossUnitRightOfItsBox(f);
 }
 
 TEST_F(MainWindow, StartsOnTheFirstMaterialWithNothingPicked) {

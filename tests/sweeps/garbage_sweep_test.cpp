@@ -113,36 +113,7 @@ void typeIntoList(ui::ComboBox& list, const QString& text) {
     }
 }
 
-class GarbageSweep : public WindowTest, public ::testing::WithParamInterface<std::string> {
-  protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        sweeps::registerProgram();
-        // Whatever a window writes to the user's data folder lands in a temporary folder.
-        oldHome_ = qgetenv("HOME");
-        qputenv("HOME", home_.path().toUtf8());
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        qputenv("HOME", oldHome_);
-    }
-
-    ui::Form* fresh(const QString& name) {
-        forms::destroyAll();
-        sweeps::settle();
-        ui::Form* window = sweeps::openAsFromMenu(name);
-        // The sweep looks at what input does; a clock's tick (the blinking notice's hidden counter) is
-        // no input, and on a slow run it would come between a key and the look at the boxes.
-        if (window)
-            for (ui::Timer* clock : window->findChildren<ui::Timer*>()) clock->setEnabled(false);
-        sweeps::settle();
-        return window;
-    }
-
-  private:
-    QTemporaryDir home_;
-    QByteArray oldHome_;
-};
+class GarbageSweep : public sweeps::SweepTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(GarbageSweep, BadTextInEveryBoxThenEveryButton) {
     const QString name = QString::fromStdString(GetParam());

@@ -360,31 +360,24 @@ QString crossedByFrame(QGroupBox& frame, const QWidget& c, const FrameParts& par
     // A control wholly outside its frame's lines is a hidden field of the frame.
     if (parts.lines.isNull() || !g.intersects(parts.lines)) return {};
     const QRect inside = parts.lines.adjusted(1, 1, -1, -1);
+    const auto where = [&](const char* what) {
+        return QStringLiteral("%1 %2,%3 %4x%5; lines %6,%7 %8x%9")
+            .arg(QLatin1String(what))
+            .arg(g.x())
+            .arg(g.y())
+            .arg(g.width())
+            .arg(g.height())
+            .arg(parts.lines.x())
+            .arg(parts.lines.y())
+            .arg(parts.lines.width())
+            .arg(parts.lines.height());
+    };
+    if (!inside.contains(g))
+        return QStringLiteral("crossed by the lines of %1 (%2)").arg(frame.objectName(), where("control"));
     // A label's text keeps a gap from the lines as from any control beside it: touching, it reads as
     // part of the frame.
-    if (label && inside.contains(g) &&
-        !inside.adjusted(kLabelGap, kLabelGap, -kLabelGap, -kLabelGap).contains(g))
-        return QStringLiteral("text touches the lines of %1 (text %2,%3 %4x%5; lines %6,%7 %8x%9)")
-            .arg(frame.objectName())
-            .arg(g.x())
-            .arg(g.y())
-            .arg(g.width())
-            .arg(g.height())
-            .arg(parts.lines.x())
-            .arg(parts.lines.y())
-            .arg(parts.lines.width())
-            .arg(parts.lines.height());
-    if (!inside.contains(g))
-        return QStringLiteral("crossed by the lines of %1 (control %2,%3 %4x%5; lines %6,%7 %8x%9)")
-            .arg(frame.objectName())
-            .arg(g.x())
-            .arg(g.y())
-            .arg(g.width())
-            .arg(g.height())
-            .arg(parts.lines.x())
-            .arg(parts.lines.y())
-            .arg(parts.lines.width())
-            .arg(parts.lines.height());
+    if (label && !inside.adjusted(kLabelGap, kLabelGap, -kLabelGap, -kLabelGap).contains(g))
+        return QStringLiteral("text touches the lines of %1 (%2)").arg(frame.objectName(), where("text"));
     if (!parts.captionInk.isNull() && g.intersects(parts.captionInk))
         return QStringLiteral("under the caption of %1").arg(frame.objectName());
     return {};
@@ -447,6 +440,18 @@ QString fontFault(const ui::Form& window, const QWidget& c) {
     return {};
 }
 
+// Where an option button or check box draws its mark, and the room of its caption, in its own coordinates.
+std::pair<QRect, QRect> markAndRoom(const QAbstractButton& b) {
+    const bool option = qobject_cast<const QRadioButton*>(&b) != nullptr;
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    opt.text = b.text();
+    return {b.style()->subElementRect(option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                      &opt, &b),
+            b.style()->subElementRect(option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                      &opt, &b)};
+}
+
 // Where a control's pixels are, in client coordinates, as the rectangles a text must keep clear of: a
 // label's glyphs; an option's or check box's mark and caption (the rest of it is blank); the four lines of a
 // frame; else the control's rectangle.
@@ -462,17 +467,9 @@ std::vector<QRect> footprintOf(QWidget& c, QWidget* client, std::map<QGroupBox*,
                 QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height()),
                 known->second.captionInk.translated(origin)};
     }
-    auto* option = qobject_cast<QRadioButton*>(&c);
-    auto* check = qobject_cast<QCheckBox*>(&c);
-    if (option || check) {
+    if (qobject_cast<QRadioButton*>(&c) || qobject_cast<QCheckBox*>(&c)) {
         auto& b = static_cast<QAbstractButton&>(c);
-        QStyleOptionButton opt;
-        opt.initFrom(&b);
-        opt.text = b.text();
-        const QRect mark = b.style()->subElementRect(
-            option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, &b);
-        const QRect room = b.style()->subElementRect(
-            option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, &b);
+        const auto [mark, room] = markAndRoom(b);
         const int w = std::min(room.width(), ui::textWidth(b.font(), shown(b.text())));
         const QRect text = b.text().isEmpty() ? QRect() : QRect(room.left(), room.top(), w, room.height());
         return {mark.translated(origin), text.translated(origin)};
@@ -543,14 +540,7 @@ QStringList labelGapFaults(ui::Form& window, const std::vector<QWidget*>& shown,
 // Where an option button's or check box's pixels are, in client coordinates: its mark as drawn, and its
 // caption's glyphs (a focus frame around the caption is no part of it).
 std::vector<QRect> optionInk(QAbstractButton& b, QWidget* client) {
-    const bool option = qobject_cast<QRadioButton*>(&b) != nullptr;
-    QStyleOptionButton opt;
-    opt.initFrom(&b);
-    opt.text = b.text();
-    const QRect mark = b.style()->subElementRect(
-        option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, &b);
-    const QRect room = b.style()->subElementRect(
-        option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, &b);
+    const auto [mark, room] = markAndRoom(b);
     QImage image(b.size(), QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     b.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);

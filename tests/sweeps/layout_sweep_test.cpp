@@ -28,7 +28,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 #include <set>
@@ -41,32 +40,8 @@
 namespace {
 using namespace testing_support;
 
-class LayoutSweep : public WindowTest, public ::testing::WithParamInterface<std::string> {
+class LayoutSweep : public sweeps::SweepTest, public ::testing::WithParamInterface<std::string> {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        sweeps::registerProgram();
-        // Whatever a window writes to the user's data folder lands in a temporary folder.
-        oldHome_ = qgetenv("HOME");
-        qputenv("HOME", home_.path().toUtf8());
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        qputenv("HOME", oldHome_);
-    }
-
-    // The window afresh, as the main menu opens it. Its clocks are stopped: a tick is no user step, and on
-    // a slow run it would come between a step and the look at the window.
-    ui::Form* fresh(const QString& name) {
-        forms::destroyAll();
-        sweeps::settle();
-        ui::Form* window = sweeps::openAsFromMenu(name);
-        if (window)
-            for (ui::Timer* clock : window->findChildren<ui::Timer*>()) clock->setEnabled(false);
-        sweeps::settle();
-        return window;
-    }
-
     // Picks the first item of every list that shows none of its items, and gives every other input that
     // holds no number other than 0 the value, as a paste does.
     static void fillInputs(ui::Form& window, const QString& value) {
@@ -128,10 +103,6 @@ class LayoutSweep : public WindowTest, public ::testing::WithParamInterface<std:
         }
         return faults;
     }
-
-  private:
-    QTemporaryDir home_;
-    QByteArray oldHome_;
 };
 
 TEST_P(LayoutSweep, TextsFitFramesClearControlsInside) {

@@ -85,4 +85,26 @@ std::string testName(const std::string& window) {
     return out;
 }
 
+void SweepTest::SetUp() {
+    WindowTest::SetUp();
+    registerProgram();
+    oldHome_ = qgetenv("HOME");
+    qputenv("HOME", home_.path().toUtf8());
+}
+
+void SweepTest::TearDown() {
+    WindowTest::TearDown();
+    qputenv("HOME", oldHome_);
+}
+
+ui::Form* SweepTest::fresh(const QString& name) {
+    forms::destroyAll();
+    settle();
+    ui::Form* window = openAsFromMenu(name);
+    if (window)
+        for (ui::Timer* clock : window->findChildren<ui::Timer*>()) clock->setEnabled(false);
+    settle();
+    return window;
+}
+
 }  // namespace sweeps

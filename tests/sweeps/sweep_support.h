@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -47,5 +48,20 @@ void settle();
 
 // A gtest name for a window name.
 std::string testName(const std::string& window);
+
+// The base of the sweeps that drive windows: the program registered, and whatever a window writes to the
+// user's data folder landing in a temporary folder.
+class SweepTest : public testing_support::WindowTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The window afresh, as the main menu opens it. Its clocks are stopped: a tick is no user step, and on a
+    // slow run it would come between a step and the look at the window.
+    ui::Form* fresh(const QString& name);
+
+  private:
+    QTemporaryDir home_;
+    QByteArray oldHome_;
+};
 
 }  // namespace sweeps
