@@ -1,6 +1,6 @@
 #pragma once
 // What the main windows of both programs share: the water-supply pipe calculator (Hazen-Williams head
-// loss over a pipe material table), the contact panel and the exit confirmation. Each program's main
+// loss over a pipe material table), the maker's panel and the exit confirmation. Each program's main
 // window derives from it, with its own menu bar, its own material table and its own material and
 // temperature picks; both are the window "Form0", and the shell reaches either through this class.
 
@@ -38,7 +38,7 @@ class MainWindow : public ui::Form {
     // The material whose name is exactly this text, or nullptr.
     const PipeMaterial* materialNamed(const QString& name) const;
 
-    // Contact panel
+    // The maker's panel: the team, and where the program's help is found.
     ui::Frame Frame3{client(), "Frame3", 45, 3105, 3400, 915};
     // A little higher than designed, so that the last line keeps clear of the frame's bottom line.
     ui::Label Label4{&Frame3, "Label4", 135, 150, 3200, 240};
