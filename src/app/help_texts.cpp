@@ -30,6 +30,8 @@ struct Block {
 // Thanks to the people who sent in formulas and suggestions.
 const QString kFormulaCredit = QStringLiteral("（感谢热心用户提供公式）");
 const QString kSuggestionCredit = QStringLiteral("（感谢热心用户提供资料与建议）");
+// Who made the program: the one line of the author's details that is true to publish.
+const QString kTeam = QStringLiteral("作者：Kelvora 开发组");
 
 }  // namespace
 
@@ -141,16 +143,21 @@ QString updateLog() {
     return updateLogFrom(QString());
 }
 
-QString authorMessage() {
+QString authorMessage(const QString& designReferencesAt, const QString& updateLogAt) {
+    // No address, telephone or mail box is published: the message names the team and where the program
+    // itself answers questions.
     return QStringList{
-        QStringLiteral("作者：Kelvora 开发组（网名：kelvora）"),
-        QStringLiteral("单位：Kelvora 软件工作室"),
-        QStringLiteral("地址：暂不公开，请通过电子邮件联系"),
-        QStringLiteral("电话：暂无    邮编：暂无"),
-        QStringLiteral("手机：暂无    网址：https://kelvora.example"),
-        QStringLiteral("传真：暂无    电子邮件：support@kelvora.example"),
+        kTeam,
+        QStringLiteral("设计依据：") + designReferencesAt,
+        QStringLiteral("更新日志：") + updateLogAt,
+        QStringLiteral("使用提示：部分计算窗口的菜单“使用提示”"),
     }
         .join(QStringLiteral("\r\n\r\n"));
+}
+
+QString authorMessage() {
+    return authorMessage(QStringLiteral("菜单“帮助—设计依据”（F9）"),
+                         QStringLiteral("菜单“帮助—更新日志”（F11）"));
 }
 
 QString noticeText() {
@@ -159,15 +166,14 @@ QString noticeText() {
 }
 
 QStringList contactPanelLines() {
-    return {QStringLiteral("作者：Kelvora 开发组"), QStringLiteral("联系：见“帮助—关于作者”"),
-            QStringLiteral("E-mail：support@kelvora.example")};
+    return {kTeam, QStringLiteral("设计依据：见主菜单“帮助”"), QStringLiteral("更新日志：见主菜单“帮助”")};
 }
 
 QString rightsNotice() {
     return QStringLiteral("版权所有 © Kelvora 开发组，保留所有权利。");
 }
 QString contactLine() {
-    return QStringLiteral("联系方式：support@kelvora.example");
+    return QStringLiteral("设计依据与更新日志：见主菜单“帮助”");
 }
 
 }  // namespace app

@@ -12,13 +12,16 @@ QStringList designReferences();
 QString updateLog();
 // The same from the entry of this version down (Kelvora V2 shows its own versions, "2.3" and older).
 QString updateLogFrom(const QString& firstVersion);
-// The author contact message: six lines separated by blank lines.
+// The author message, its lines separated by blank lines: the team, and where the program shows the design
+// references and the update log (each program says it in its own menu's words). No contact data is made up.
+QString authorMessage(const QString& designReferencesAt, const QString& updateLogAt);
+// Kelvora V3's.
 QString authorMessage();
 
-// Main window notice text and the maker's contact panel lines.
+// Main window notice text and the three lines of the maker's panel (the team, where help is found).
 QString noticeText();
 QStringList contactPanelLines();
-// The splash window's rights notice and contact line.
+// The splash window's rights notice and the line under it (where help is found).
 QString rightsNotice();
 QString contactLine();
 

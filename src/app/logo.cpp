@@ -69,6 +69,13 @@ void logo::Command1_Click() {
     hide();
 }
 
+void logo::Form_QueryUnload(int& cancel, int unloadMode) {
+    if (unloadMode != ui::FromControlMenu) return;
+    // Nothing unloads the splash; before the main window is shown, it is all the program has on the screen.
+    cancel = 1;
+    Command1.press();
+}
+
 void logo::Frame1_MouseDown(int, int, int, int) {
     Command1.press();
 }

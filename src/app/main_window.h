@@ -1,6 +1,6 @@
 #pragma once
 // What the main windows of both programs share: the water-supply pipe calculator (Hazen-Williams head
-// loss over a pipe material table), the contact panel and the exit confirmation. Each program's main
+// loss over a pipe material table), the maker's panel and the exit confirmation. Each program's main
 // window derives from it, with its own menu bar, its own material table and its own material and
 // temperature picks; both are the window "Form0", and the shell reaches either through this class.
 
@@ -38,11 +38,12 @@ class MainWindow : public ui::Form {
     // The material whose name is exactly this text, or nullptr.
     const PipeMaterial* materialNamed(const QString& name) const;
 
-    // Contact panel
+    // The maker's panel: the team, and where the program's help is found.
     ui::Frame Frame3{client(), "Frame3", 45, 3105, 3400, 915};
-    ui::Label Label4{&Frame3, "Label4", 135, 180, 3200, 240};
-    ui::Label Label5{&Frame3, "Label5", 135, 410, 3200, 240};
-    ui::Label Label6{&Frame3, "Label6", 135, 640, 3200, 240};
+    // A little higher than designed, so that the last line keeps clear of the frame's bottom line.
+    ui::Label Label4{&Frame3, "Label4", 135, 150, 3200, 240};
+    ui::Label Label5{&Frame3, "Label5", 135, 390, 3200, 240};
+    ui::Label Label6{&Frame3, "Label6", 135, 630, 3200, 240};
 
     // Design parameters
     ui::Frame Frame1{client(), "Frame1", 45, 45, 4400, 1545, QStringLiteral("设计参数")};
@@ -69,7 +70,8 @@ class MainWindow : public ui::Form {
     ui::TextBox Text4{&Frame2, "Text4", 1080, 630, 1180, 315, QStringLiteral("0")};
     ui::Label Label19{&Frame2, "Label19", 2400, 660, 1100, 240, QStringLiteral("单位水损i")};
     ui::TextBox Text6{&Frame2, "Text6", 3300, 630, 970, 315, QStringLiteral("0")};
-    ui::Label Label21{&Frame2, "Label21", 3300, 960, 970, 240, QStringLiteral("mH2O/m")};
+    // Right of its box, in the wider results frame of either program (each places the column).
+    ui::Label Label21{&Frame2, "Label21", 4300, 660, 810, 240, QStringLiteral("mH2O/m")};
     ui::Label Label20{&Frame2, "Label20", 120, 1020, 1000, 240, QStringLiteral("沿程水损iL")};
     ui::TextBox Text5{&Frame2, "Text5", 1080, 990, 1180, 315, QStringLiteral("0")};
     ui::Label Label23{&Frame2, "Label23", 2300, 1020, 700, 240, QStringLiteral("mH2O")};

@@ -41,12 +41,13 @@ class form19 : public ui::Form {
     ui::TextBox Text2{&Frame1, "Text2", 1365, 585, 1530, 285};
     ui::Label Label2{&Frame11, "Label2", 90, 1290, 1500, 255, QStringLiteral("管道规格")};
     ui::ComboBox Combo1{&Frame11, "Combo1", ui::ComboStyle::DropdownList, 90, 1575, 1500, 300};
-    ui::OptionButton Option1{&Frame11, "Option1", 1695, 1260, 1440, 255, QStringLiteral("无旁通无止回")};
+    // The options a little apart, so that their circles do not touch; the well size row a little lower.
+    ui::OptionButton Option1{&Frame11, "Option1", 1695, 1230, 1440, 255, QStringLiteral("无旁通无止回")};
     ui::OptionButton Option2{&Frame11, "Option2", 1695, 1515, 1440, 255, QStringLiteral("无旁通有止回")};
-    ui::OptionButton Option3{&Frame11, "Option3", 1695, 1770, 1440, 255, QStringLiteral("有旁通无止回")};
-    ui::OptionButton Option4{&Frame11, "Option4", 1695, 2025, 1440, 255, QStringLiteral("有旁通有止回")};
-    ui::Label Label4{&Frame11, "Label4", 90, 2370, 1110, 255, QStringLiteral("水表井规格")};
-    ui::ComboBox Combo2{&Frame11, "Combo2", ui::ComboStyle::DropdownList, 1695, 2340, 1380, 300};
+    ui::OptionButton Option3{&Frame11, "Option3", 1695, 1800, 1440, 255, QStringLiteral("有旁通无止回")};
+    ui::OptionButton Option4{&Frame11, "Option4", 1695, 2085, 1440, 255, QStringLiteral("有旁通有止回")};
+    ui::Label Label4{&Frame11, "Label4", 90, 2415, 1110, 255, QStringLiteral("水表井规格")};
+    ui::ComboBox Combo2{&Frame11, "Combo2", ui::ComboStyle::DropdownList, 1695, 2385, 1380, 300};
     // Below the frame's bottom edge: the wall thicknesses added to B (Text3) and to L (Text4).
     ui::TextBox Text3{&Frame11, "Text3", 90, 2880, 600, 285, QStringLiteral("0")};
     ui::TextBox Text4{&Frame11, "Text4", 780, 2880, 600, 285, QStringLiteral("0")};
@@ -60,11 +61,11 @@ class form19 : public ui::Form {
     ui::TextBox Text6{&Frame3, "Text6", 1365, 585, 1530, 285};
     ui::Label Label8{&Frame2, "Label8", 90, 1290, 1500, 255, QStringLiteral("管道规格")};
     ui::ComboBox Combo3{&Frame2, "Combo3", ui::ComboStyle::DropdownList, 90, 1575, 1500, 300};
-    ui::OptionButton Option5{&Frame2, "Option5", 1695, 1260, 1440, 255, QStringLiteral("直通式阀门井")};
+    ui::OptionButton Option5{&Frame2, "Option5", 1695, 1230, 1440, 255, QStringLiteral("直通式阀门井")};
     ui::OptionButton Option6{&Frame2, "Option6", 1695, 1515, 1440, 255, QStringLiteral("三通式阀门井")};
-    ui::OptionButton Option7{&Frame2, "Option7", 1695, 1770, 1440, 255, QStringLiteral("四通式阀门井")};
-    ui::Label Label7{&Frame2, "Label7", 90, 2370, 1110, 255, QStringLiteral("阀门井规格")};
-    ui::ComboBox Combo4{&Frame2, "Combo4", ui::ComboStyle::DropdownList, 1695, 2340, 1380, 300};
+    ui::OptionButton Option7{&Frame2, "Option7", 1695, 1800, 1440, 255, QStringLiteral("四通式阀门井")};
+    ui::Label Label7{&Frame2, "Label7", 90, 2415, 1110, 255, QStringLiteral("阀门井规格")};
+    ui::ComboBox Combo4{&Frame2, "Combo4", ui::ComboStyle::DropdownList, 1695, 2385, 1380, 300};
 
     // Below the client area: only Esc reaches it.
     ui::CommandButton Command1{client(), "Command1", 5460, 3555, 1000, 330, QStringLiteral("返  回")};

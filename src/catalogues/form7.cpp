@@ -23,6 +23,8 @@ QString mm(std::optional<double> value) {
 // column's boxes, as designed).
 constexpr int kSteelUnitOffset = 670;
 constexpr int kCastIronUnitOffset = 750;
+// Pixels between the unit labels and the right edge of their frame.
+constexpr int kClearOfLine = 5;
 
 }  // namespace
 
@@ -75,7 +77,8 @@ void form7::showColumns(bool castIron) {
 }
 
 void form7::placeUnitLabels(int left) {
-    const int lastFit = Frame1.width() - 1 - Label12.width();
+    // A few pixels clear of the frame's right line, as a text keeps clear of any line beside it.
+    const int lastFit = Frame1.width() - kClearOfLine - Label12.width();
     ui::setLeftTw(&Label12, std::min(left, twips::fromPx(lastFit)));
     for (ui::Label* l : {&Label13, &Label14, &Label15}) ui::setLeftTw(l, ui::leftTw(&Label12));
 }

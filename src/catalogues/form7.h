@@ -27,13 +27,15 @@ class form7 : public ui::Form {
     ui::ComboBox Combo1{client(), "Combo1", ui::ComboStyle::DropdownList, 45, 2445, 2220, 300};
     ui::CommandButton Command1{client(), "Command1", 90, 2835, 2130, 375, QStringLiteral("返  回")};
 
-    ui::Frame Frame2{client(), "Frame2", 2340, 45, 2150, 1275, QStringLiteral("套管类型")};
-    ui::OptionButton Option4{&Frame2, "Option4", 135, 200, 1800, 250, QStringLiteral("柔性防水套管A型")};
-    ui::OptionButton Option1{&Frame2, "Option1", 135, 450, 1800, 250, QStringLiteral("刚性防水套管A型")};
-    ui::OptionButton Option2{&Frame2, "Option2", 135, 700, 1800, 250, QStringLiteral("刚性防水套管B型")};
-    ui::OptionButton Option3{&Frame2, "Option3", 135, 950, 1800, 250, QStringLiteral("刚性防水套管C型")};
+    // The options a little apart, so that their circles do not touch; the frame a little taller for them,
+    // the parameters frame as much lower and shorter.
+    ui::Frame Frame2{client(), "Frame2", 2340, 45, 2150, 1335, QStringLiteral("套管类型")};
+    ui::OptionButton Option4{&Frame2, "Option4", 135, 200, 1800, 255, QStringLiteral("柔性防水套管A型")};
+    ui::OptionButton Option1{&Frame2, "Option1", 135, 470, 1800, 255, QStringLiteral("刚性防水套管A型")};
+    ui::OptionButton Option2{&Frame2, "Option2", 135, 740, 1800, 255, QStringLiteral("刚性防水套管B型")};
+    ui::OptionButton Option3{&Frame2, "Option3", 135, 1010, 1800, 255, QStringLiteral("刚性防水套管C型")};
 
-    ui::Frame Frame1{client(), "Frame1", 2340, 1395, 2150, 1815, QStringLiteral("套管参数")};
+    ui::Frame Frame1{client(), "Frame1", 2340, 1455, 2150, 1755, QStringLiteral("套管参数")};
     ui::Label Label2{&Frame1, "Label2", 450, 225, 555, 240, QStringLiteral("钢 管")};
     ui::Label Label4{&Frame1, "Label4", 1170, 225, 555, 240, QStringLiteral("球铁管")};
     ui::Label Label1{&Frame1, "Label1", 60, 510, 360, 240, QStringLiteral("D1=")};
@@ -47,11 +49,11 @@ class form7 : public ui::Form {
     ui::TextBox Text3{&Frame1, "Text3", 435, 1095, 615, 270};
     ui::TextBox Text4{&Frame1, "Text4", 435, 1410, 615, 270};
     // Ductile iron column of the B and C types: its own D1, then copies of D2, D3 and d. A little
-    // narrower than the first column, so that the unit labels fit beside it in the frame.
-    ui::TextBox Text7{&Frame1, "Text7", 1130, 465, 600, 270};
-    ui::TextBox Text6{&Frame1, "Text6", 1130, 780, 600, 270};
-    ui::TextBox Text5{&Frame1, "Text5", 1130, 1095, 600, 270};
-    ui::TextBox Text8{&Frame1, "Text8", 1130, 1410, 600, 270};
+    // narrower than the first column, so that the unit labels fit beside it in the frame, clear of its line.
+    ui::TextBox Text7{&Frame1, "Text7", 1130, 465, 540, 270};
+    ui::TextBox Text6{&Frame1, "Text6", 1130, 780, 540, 270};
+    ui::TextBox Text5{&Frame1, "Text5", 1130, 1095, 540, 270};
+    ui::TextBox Text8{&Frame1, "Text8", 1130, 1410, 540, 270};
     // Unit labels of the rows D1, D2, D3 and d; placed after the last shown column.
     ui::Label Label14{&Frame1, "Label14", 1880, 510, 345, 240, QStringLiteral("mm")};
     ui::Label Label13{&Frame1, "Label13", 1880, 825, 345, 240, QStringLiteral("mm")};

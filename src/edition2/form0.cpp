@@ -2,9 +2,9 @@
 
 #include <QKeySequence>
 
-#include "app/help_texts.h"
 #include "app/shell.h"
 #include "edition2/about.h"
+#include "edition2/help_texts.h"
 #include "edition2/logo.h"
 #include "edition2/pipe_materials.h"
 #include "edition2/poem_window.h"
@@ -13,7 +13,7 @@
 
 namespace edition2 {
 
-// The window is 375 twips wider than designed (see placeControls).
+// The window is 750 twips wider than designed (see placeControls).
 Form0::Form0() : app::MainWindow(4605 + kWider, 4095) {
     // All five lists take typing; only a pick from a list runs its Click handler.
     for (ui::ComboBox* list : {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5})
@@ -41,14 +41,10 @@ void Form0::placeControls() {
     ui::place(&Combo4, 3330, 1125, 1000, 315);
 
     ui::place(&Frame2, 45, 1665, 4480, 1365);
-    ui::place(&Text7, 3510, 270, 840, 315);
     Label18.setCaption(QStringLiteral("流速"));
     ui::place(&Label18, 120, 660, 500, 240);
     ui::place(&Text4, 660, 630, 1000, 315);
     Label19.setCaption(QStringLiteral("单位水头损失i"));
-    ui::place(&Label19, 2150, 660, 1200, 240);
-    ui::place(&Text6, 3360, 630, 990, 315);
-    ui::place(&Label21, 3360, 960, 990, 240);
     Label20.setCaption(QStringLiteral("沿程水头损失iL"));
     ui::place(&Label20, 120, 1020, 1300, 240);
     ui::place(&Text5, 1440, 990, 1000, 315);
@@ -66,15 +62,23 @@ void Form0::placeControls() {
     ui::place(&Combo5, 1900, 5400, 900, 315);
 
     // Wider than designed, so that the material list shows every material whole in the window font
-    // ("PP-R冷水管PN1.25MPa"): the lists, the frames and what stands right of the lists.
+    // ("PP-R冷水管PN1.25MPa") and the unit of the unit head loss stands to the right of its box: the lists,
+    // the frames and what stands right of the lists.
     for (QWidget* frame : std::initializer_list<QWidget*>{&Frame1, &Frame2, &Frame3})
         ui::setWidthTw(frame, ui::widthTw(frame) + kWider);
     for (QWidget* list : std::initializer_list<QWidget*>{&Combo1, &Combo2})
         ui::setWidthTw(list, ui::widthTw(list) + kWider);
-    for (QWidget* moved : std::initializer_list<QWidget*>{
-             &Label11, &Text1, &Label25, &Label12, &Text2, &Label14, &Text3, &Label27, &Label15, &Combo4,
-             &Label17, &Text7, &Label19, &Text6, &Label21, &Command1, &Command2, &Command3})
+    for (QWidget* moved :
+         std::initializer_list<QWidget*>{&Label11, &Text1, &Label25, &Label12, &Text2, &Label14, &Text3,
+                                         &Label27, &Label15, &Combo4, &Command1, &Command2, &Command3})
         ui::setLeftTw(moved, ui::leftTw(moved) + kWider);
+    // The results' right column: the factor, and the unit head loss, its caption right after the velocity's
+    // unit, with "mH2O/m" after its box.
+    ui::place(&Label17, 2775, 300, 1100, 240);
+    ui::place(&Text7, 3885, 270, 840, 315);
+    ui::place(&Label19, 2130, 660, 1150, 240);
+    ui::place(&Text6, 3300, 630, 975, 315);
+    ui::place(&Label21, 4335, 660, 810, 240);
 }
 
 void Form0::buildMenu() {
@@ -188,7 +192,7 @@ void Form0::更新_Click() {
 void Form0::作者_Click() {
     special& poem = forms::get<special>();
     poem.Text4.setText(num::fullPrecision(num::parseNumber(poem.Text4.text()).value_or(0) + 1));
-    dialogs::msgBox(app::authorMessage(), vb::OKOnly);
+    dialogs::msgBox(authorMessage(), vb::OKOnly);
     if (num::parseNumber(forms::get<special>().Text4.text()).value_or(0) > 8) {
         minimize();
         forms::get<special>().show();

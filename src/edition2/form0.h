@@ -51,7 +51,7 @@ class Form0 : public app::MainWindow {
     ui::MenuItem* 帮助;
 
   private:
-    static constexpr int kWider = 375;
+    static constexpr int kWider = 750;
     void placeControls();
     void buildMenu();
 };

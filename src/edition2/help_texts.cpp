@@ -7,8 +7,8 @@ namespace edition2 {
 namespace {
 const QString kFirst =
     QStringLiteral("本软件为给排水设计计算的辅助工具，计算结果仅供参考，请依据现行设计规范复核后使用。");
-const QString kSecond =
-    QStringLiteral("使用中如有建议或发现错误，欢迎通过“帮助—关于作者”与 Kelvora 开发组联系，以便完善。");
+// Where the program itself says more; it publishes no address to write to.
+const QString kSecond = QStringLiteral("所依据的规范与版本变化见主菜单“帮助”，部分计算窗口另有“使用提示”。");
 const QString kIndent = QStringLiteral("    ");
 }  // namespace
 
@@ -22,6 +22,12 @@ QString scrollingNotice() {
 
 QString updateLog() {
     return app::updateLogFrom(QStringLiteral("2.3"));
+}
+
+QString authorMessage() {
+    // The design references are behind the about window's button, not a menu item of their own.
+    return app::authorMessage(QStringLiteral("菜单“帮助—关于”中的“设计依据”按钮"),
+                              QStringLiteral("菜单“帮助—更新日志”"));
 }
 
 }  // namespace edition2

@@ -11,5 +11,7 @@ QString noticeText();
 QString scrollingNotice();
 // The version history of Kelvora V2 (versions 2.3 down to 1.1), lines separated by CR LF.
 QString updateLog();
+// The author message of the main window's "关于作者", in the words of Kelvora V2's menus.
+QString authorMessage();
 
 }  // namespace edition2

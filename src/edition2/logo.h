@@ -21,6 +21,8 @@ class logo : public ui::Form {
     logo();
 
     void Form_Load() override;
+    // A close request from the window system (Alt+F4) skips as Esc does: the splash is never unloaded.
+    void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Timer1_Timer();
     void Timer2_Timer();
     void Command1_Click();

@@ -51,14 +51,15 @@ class Form11 : public ui::Form {
     ui::TextBox Text10{&Frame2, "Text10", 1440, 330, 1350, 315};
     ui::Label Label10{&Frame2, "Label10", 2850, 375, 480, 240, QStringLiteral("MPa")};
     ui::Label Label11{&Frame2, "Label11", 3360, 375, 1200, 240, QStringLiteral("水带损失Hd")};
-    ui::TextBox Text11{&Frame2, "Text11", 4620, 330, 1350, 315};
-    ui::Label Label12{&Frame2, "Label12", 6030, 375, 540, 240, QStringLiteral("mH2O")};
+    // The last column's boxes a little narrower, so that their units keep clear of the frame's line.
+    ui::TextBox Text11{&Frame2, "Text11", 4620, 330, 1290, 315};
+    ui::Label Label12{&Frame2, "Label12", 5970, 375, 540, 240, QStringLiteral("mH2O")};
     ui::Label Label13{&Frame2, "Label13", 180, 795, 1200, 240, QStringLiteral("栓口水压Hxh")};
     ui::TextBox Text1{&Frame2, "Text1", 1440, 750, 1350, 315};
     ui::Label Label14{&Frame2, "Label14", 2850, 795, 480, 240, QStringLiteral("MPa")};
     ui::Label Label15{&Frame2, "Label15", 3360, 795, 1200, 240, QStringLiteral("流    量Q")};
-    ui::TextBox Text2{&Frame2, "Text2", 4620, 750, 1350, 315};
-    ui::Label Label16{&Frame2, "Label16", 6030, 795, 540, 240, QStringLiteral("L/s")};
+    ui::TextBox Text2{&Frame2, "Text2", 4620, 750, 1290, 315};
+    ui::Label Label16{&Frame2, "Label16", 5970, 795, 540, 240, QStringLiteral("L/s")};
 
     ui::CommandButton Command1{client(), "Command1", 1200, 3630, 1200, 420, QStringLiteral("计 算")};
     ui::CommandButton Command2{client(), "Command2", 2820, 3630, 1200, 420, QStringLiteral("查  看")};

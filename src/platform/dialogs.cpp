@@ -5,6 +5,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -30,69 +31,10 @@ QStringList qtFilters(const QString& filter) {
 class QtService final : public Service {
   public:
     int msgBox(const QString& prompt, int style, const QString& title) override {
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(title);
-        box.setText(prompt);
-        switch (style & 0x70) {
-            case vb::Critical:
-                box.setIcon(QMessageBox::Critical);
-                break;
-            case vb::Question:
-                box.setIcon(QMessageBox::Question);
-                break;
-            case vb::Exclamation:
-                box.setIcon(QMessageBox::Warning);
-                break;
-            case vb::Information:
-                box.setIcon(QMessageBox::Information);
-                break;
-            default:
-                box.setIcon(QMessageBox::NoIcon);
-                break;
-        }
-        struct B {
-            QMessageBox::StandardButton qt;
-            int answer;
-            QString text;
-        };
-        std::vector<B> buttons;
-        const QString ok = QStringLiteral("确定"), cancel = QStringLiteral("取消");
-        switch (style & 0x7) {
-            case vb::OKCancel:
-                buttons = {{QMessageBox::Ok, vb::OK, ok}, {QMessageBox::Cancel, vb::Cancel, cancel}};
-                break;
-            case vb::AbortRetryIgnore:
-                buttons = {{QMessageBox::Abort, vb::Abort, QStringLiteral("中止")},
-                           {QMessageBox::Retry, vb::Retry, QStringLiteral("重试")},
-                           {QMessageBox::Ignore, vb::Ignore, QStringLiteral("忽略")}};
-                break;
-            case vb::YesNoCancel:
-                buttons = {{QMessageBox::Yes, vb::Yes, QStringLiteral("是")},
-                           {QMessageBox::No, vb::No, QStringLiteral("否")},
-                           {QMessageBox::Cancel, vb::Cancel, cancel}};
-                break;
-            case vb::YesNo:
-                buttons = {{QMessageBox::Yes, vb::Yes, QStringLiteral("是")},
-                           {QMessageBox::No, vb::No, QStringLiteral("否")}};
-                break;
-            case vb::RetryCancel:
-                buttons = {{QMessageBox::Retry, vb::Retry, QStringLiteral("重试")},
-                           {QMessageBox::Cancel, vb::Cancel, cancel}};
-                break;
-            default:
-                buttons = {{QMessageBox::Ok, vb::OK, ok}};
-                break;
-        }
-        for (const B& b : buttons) box.addButton(b.qt)->setText(b.text);
-        const int def = (style & 0x300) >> 8;
-        if (def < static_cast<int>(buttons.size())) box.setDefaultButton(buttons[def].qt);
-        // Esc answers Cancel where there is one, else the only button.
-        for (const B& b : buttons)
-            if (b.answer == vb::Cancel || buttons.size() == 1) box.setEscapeButton(b.qt);
-        box.exec();
-        for (const B& b : buttons)
-            if (box.clickedButton() == box.button(b.qt)) return b.answer;
-        return buttons.size() == 1 ? buttons[0].answer : vb::Cancel;
+        const std::unique_ptr<QMessageBox> box =
+            makeMessageBox(prompt, style, title, QApplication::activeWindow());
+        box->exec();
+        return answerOf(*box);
     }
 
     std::optional<QString> saveFileDialog(const FileDialogOptions& o) override {
@@ -204,6 +146,96 @@ std::unique_ptr<QFileDialog> makeFileDialog(const FileDialogOptions& o, bool sav
         dlg->selectNameFilter(filters[o.filterIndex - 1]);
     if (!o.fileName.isEmpty()) dlg->selectFile(o.fileName);
     return dlg;
+}
+
+namespace {
+// The answer a button of a message box gives, kept on the button.
+const char* const kAnswer = "vbAnswer";
+// The blank a message box's text keeps, in pixels, above and right of it beyond the box's own margins, as
+// wide as the blank left of it: Qt's box sets its text close to its top and right edges.
+constexpr int kMessageTopMargin = 8;
+constexpr int kMessageRightMargin = 10;
+}  // namespace
+
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& prompt, int style, const QString& title,
+                                            QWidget* parent) {
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(title);
+    box->setText(prompt);
+    switch (style & 0x70) {
+        case vb::Critical:
+            box->setIcon(QMessageBox::Critical);
+            break;
+        case vb::Question:
+            box->setIcon(QMessageBox::Question);
+            break;
+        case vb::Exclamation:
+            box->setIcon(QMessageBox::Warning);
+            break;
+        case vb::Information:
+            box->setIcon(QMessageBox::Information);
+            break;
+        default:
+            box->setIcon(QMessageBox::NoIcon);
+            break;
+    }
+    struct B {
+        QMessageBox::StandardButton qt;
+        int answer;
+        QString text;
+    };
+    std::vector<B> buttons;
+    const QString ok = QStringLiteral("确定"), cancel = QStringLiteral("取消");
+    switch (style & 0x7) {
+        case vb::OKCancel:
+            buttons = {{QMessageBox::Ok, vb::OK, ok}, {QMessageBox::Cancel, vb::Cancel, cancel}};
+            break;
+        case vb::AbortRetryIgnore:
+            buttons = {{QMessageBox::Abort, vb::Abort, QStringLiteral("中止")},
+                       {QMessageBox::Retry, vb::Retry, QStringLiteral("重试")},
+                       {QMessageBox::Ignore, vb::Ignore, QStringLiteral("忽略")}};
+            break;
+        case vb::YesNoCancel:
+            buttons = {{QMessageBox::Yes, vb::Yes, QStringLiteral("是")},
+                       {QMessageBox::No, vb::No, QStringLiteral("否")},
+                       {QMessageBox::Cancel, vb::Cancel, cancel}};
+            break;
+        case vb::YesNo:
+            buttons = {{QMessageBox::Yes, vb::Yes, QStringLiteral("是")},
+                       {QMessageBox::No, vb::No, QStringLiteral("否")}};
+            break;
+        case vb::RetryCancel:
+            buttons = {{QMessageBox::Retry, vb::Retry, QStringLiteral("重试")},
+                       {QMessageBox::Cancel, vb::Cancel, cancel}};
+            break;
+        default:
+            buttons = {{QMessageBox::Ok, vb::OK, ok}};
+            break;
+    }
+    for (const B& b : buttons) {
+        QPushButton* button = box->addButton(b.qt);
+        button->setText(b.text);
+        button->setProperty(kAnswer, b.answer);
+    }
+    const int def = (style & 0x300) >> 8;
+    if (def < static_cast<int>(buttons.size())) box->setDefaultButton(buttons[def].qt);
+    // Esc answers Cancel where there is one, else the only button.
+    for (const B& b : buttons)
+        if (b.answer == vb::Cancel || buttons.size() == 1) box->setEscapeButton(b.qt);
+    if (auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        text->setContentsMargins(0, kMessageTopMargin, kMessageRightMargin, 0);
+    return box;
+}
+
+int answerOf(const QMessageBox& box) {
+    if (const QAbstractButton* clicked = box.clickedButton(); clicked && clicked->property(kAnswer).isValid())
+        return clicked->property(kAnswer).toInt();
+    // Closed without a button (the window's close box): the Esc answer.
+    const QList<QAbstractButton*> buttons = box.buttons();
+    if (buttons.size() == 1) return buttons.front()->property(kAnswer).toInt();
+    for (const QAbstractButton* b : buttons)
+        if (b->property(kAnswer).toInt() == vb::Cancel) return vb::Cancel;
+    return vb::Cancel;
 }
 
 int defaultAnswer(int style) {

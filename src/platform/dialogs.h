@@ -29,6 +29,7 @@ enum Answer : int { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 
 
 class QDateTime;
 class QFileDialog;
+class QMessageBox;
 class QWidget;
 
 namespace dialogs {
@@ -70,6 +71,13 @@ std::unique_ptr<Service> makeQtService();
 
 // The answer of a message box's default button (Enter), by its style.
 int defaultAnswer(int style);
+
+// The Qt message box that the service shows (developer tools and the layout checks render it as users see
+// it): the style's icon and buttons with Chinese texts, the default and Esc buttons, and a blank around its
+// text. answerOf gives the answer once the box is closed.
+std::unique_ptr<QMessageBox> makeMessageBox(const QString& prompt, int style, const QString& title,
+                                            QWidget* parent);
+int answerOf(const QMessageBox& box);
 
 // The Qt dialog that the service shows for a file dialog (developer tools render it as users see it):
 // Chinese texts, the file list in detail view with sizes and dates in the Chinese form and columns wide

@@ -57,8 +57,9 @@ class Form3 : public ui::Form {
     ui::TextBox Text4{&Frame1, "Text4", 120, 1740, 1050, 300};
     ui::Label Label6{&Frame1, "Label6", 1300, 1500, 1100, 240, QStringLiteral("户当量")};
     ui::TextBox Text5{&Frame1, "Text5", 1300, 1740, 700, 300, QStringLiteral("0.00")};
-    ui::OptionButton Option1{&Frame1, "Option1", 2030, 1600, 700, 240, QStringLiteral("手工")};
-    ui::OptionButton Option2{&Frame1, "Option2", 2030, 1860, 700, 240, QStringLiteral("表格")};
+    // Far enough apart that their circles do not touch.
+    ui::OptionButton Option1{&Frame1, "Option1", 2030, 1590, 700, 240, QStringLiteral("手工")};
+    ui::OptionButton Option2{&Frame1, "Option2", 2030, 1875, 700, 240, QStringLiteral("表格")};
     ui::Label Label7{&Frame1, "Label7", 2760, 1500, 800, 240, QStringLiteral("相同户数")};
     ui::TextBox Text10{&Frame1, "Text10", 2760, 1740, 760, 300, QStringLiteral("1")};
     ui::CheckBox Check1{&Frame1, "Check1", 120, 2265, 1150, 300, QStringLiteral("连续管段")};

@@ -7,6 +7,7 @@
 #include "app/pipe_materials.h"
 #include "app/register.h"
 #include "fixture.h"
+#include "main_window_checks.h"
 #include "platform/numtext.h"
 
 namespace {
@@ -47,6 +48,11 @@ TEST(PipeMaterials, TableMatchesTheListsTheWindowShows) {
     EXPECT_EQ(dn[22].label, "DN1000");
     EXPECT_EQ(dn[23].label, "DN1200");  // there is no DN1100
     EXPECT_EQ(dn.back().innerDiameter, "2000");
+}
+
+// The unit of the unit head loss stands to the right of its box.
+TEST_F(PipeCalculator, UnitHeadLossUnitStandsRightOfItsBox) {
+    app::testing::expectUnitHeadLossUnitRightOfItsBox(f);
 }
 
 // A calculation writes each result box once: the same inputs again change nothing, and a refused input

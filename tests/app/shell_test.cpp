@@ -78,6 +78,28 @@ TEST_F(Splash, EscBeforeTheFirstTickSkipsAndLeavesNoTooltip) {
     EXPECT_EQ(s.Label12.caption(), "0");
 }
 
+// The window system's close (Alt+F4) skips as Esc does, in the start-up phase and on the about panel; the
+// splash is never unloaded.
+TEST_F(Splash, CloseRequestSkipsAsEscDoes) {
+    QTest::keyClicks(&s, "12a");
+    EXPECT_FALSE(s.close());
+    ASSERT_EQ(forms::find<logo>(), &s) << "the splash is never unloaded";
+    processEvents();
+    EXPECT_TRUE(forms::get<Form0>().isVisible());
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_FALSE(s.Timer1.enabled());
+    EXPECT_FALSE(s.Picture1.isVisibleTo(&s));
+    EXPECT_EQ(s.heightTw(), 3070);
+    forms::get<Form0>().说明->trigger();
+    EXPECT_TRUE(s.isVisible());
+    EXPECT_FALSE(s.close());
+    ASSERT_EQ(forms::find<logo>(), &s);
+    processEvents();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(forms::get<Form0>().isVisible());
+    EXPECT_EQ(s.Label12.caption(), "0");
+}
+
 TEST_F(Splash, PressOnTheFrameSkipsButNotOnTheTitleOrProgress) {
     s.Timer1.tick();
     QTest::mouseClick(&s.title, Qt::LeftButton);
@@ -273,8 +295,23 @@ TEST_F(MainWindow, EasterEggAfterEveryTwelfthAuthorMessage) {
         }
     }
     EXPECT_EQ(dlg().messages.size(), 24u);
-    EXPECT_EQ(dlg().messages[0].prompt.split("\r\n\r\n").size(), 6);
     EXPECT_EQ(f.Text8.text(), "0");
+}
+
+// The author message names the team and where the program shows its help, by the help menu's own
+// captions and keys; it makes up no contact data.
+TEST_F(MainWindow, AuthorMessageNamesTheTeamAndTheHelpItems) {
+    f.作者->trigger();
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    const QString prompt = dlg().messages[0].prompt;
+    EXPECT_EQ(dlg().messages[0].title, "Kelvora");
+    const QStringList lines = prompt.split("\r\n\r\n");
+    EXPECT_EQ(lines.value(0), "作者：Kelvora 开发组");
+    for (const QString& line : lines) EXPECT_FALSE(line.trimmed().isEmpty()) << prompt.toStdString();
+    for (ui::MenuItem* item : {f.依据, f.更新})
+        EXPECT_TRUE(prompt.contains("“帮助—" + item->caption() + "”（" +
+                                    item->action()->shortcut().toString() + "）"))
+            << item->caption().toStdString();
 }
 
 TEST_F(MainWindow, CalculatorAndEditorComeFromThePath) {

@@ -105,6 +105,21 @@ TEST_F(PoemWindow, NinthAuthorPickShowsItAndClosingStartsTheCountAgain) {
     }
 }
 
+// The author message names the team and where Kelvora V2 shows its help, by its menus' and the about
+// window's own captions; it makes up no contact data.
+TEST_F(PoemWindow, AuthorMessageNamesTheTeamAndTheHelpItems) {
+    f.作者->trigger();
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    const QString prompt = dlg().messages[0].prompt;
+    const QStringList lines = prompt.split("\r\n\r\n");
+    EXPECT_EQ(lines.value(0), "作者：Kelvora 开发组");
+    for (const QString& line : lines) EXPECT_FALSE(line.trimmed().isEmpty()) << prompt.toStdString();
+    const QString references = forms::get<About>().cmdSysInfo.caption().remove("(&I)");
+    EXPECT_TRUE(prompt.contains("“帮助—" + f.说明->caption() + "”中的“" + references + "”按钮"))
+        << prompt.toStdString();
+    EXPECT_TRUE(prompt.contains("“帮助—" + f.更新->caption() + "”")) << prompt.toStdString();
+}
+
 TEST_F(PoemWindow, PicturesTakeTurnsEveryHalfSecond) {
     f.作者->trigger();
     special& poem = forms::get<special>();

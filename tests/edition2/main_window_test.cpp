@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include "../app/main_window_checks.h"
 #include "edition2/form22.h"
 #include "edition2/pipe_materials.h"
 #include "edition2_test.h"
@@ -54,6 +55,11 @@ class MainWindow : public Edition2Test {
         QTest::keyClicks(&f.Text3, metres);
     }
 };
+
+// The unit of the unit head loss stands to the right of its box.
+TEST_F(MainWindow, UnitHeadLossUnitStandsRightOfItsBox) {
+    app::testing::expectUnitHeadLossUnitRightOfItsBox(f);
+}
 
 TEST_F(MainWindow, StartsOnTheFirstMaterialWithNothingPicked) {
     EXPECT_EQ(f.caption(), "给水管道水力计算");

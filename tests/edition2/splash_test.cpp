@@ -56,17 +56,29 @@ TEST_F(Splash, EscOrAnyMouseButtonOnTheFrameSkips) {
          [](logo& l) { QTest::mousePress(&l.Frame1, Qt::RightButton, {}, QPoint(5, 20)); }, true},
         {"the middle button",
          [](logo& l) { QTest::mousePress(&l.Frame1, Qt::MiddleButton, {}, QPoint(5, 20)); }, true},
+        // The window system's close (Alt+F4), after keys typed into the splash.
+        {"a close request",
+         [](logo& l) {
+             QTest::keyClicks(&l, "12a");
+             l.close();
+         },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         forms::destroyAll();
         logo& l = forms::get<logo>();
         c.act(l);
+        ASSERT_EQ(forms::find<logo>(), &l) << "the splash stays loaded";
         EXPECT_EQ(l.isVisible(), !c.skips);
         EXPECT_EQ(l.Timer1.enabled(), !c.skips);
         EXPECT_EQ(forms::find<Form0>() != nullptr, c.skips);
         if (c.skips) EXPECT_TRUE(forms::find<Form0>()->isVisible());
         EXPECT_EQ(l.Frame1.toolTip(), "") << "a skip before the first tick leaves no tooltip";
+        processEvents();
+        bool shown = false;
+        for (ui::Form* w : forms::loaded()) shown = shown || w->isVisible();
+        EXPECT_TRUE(shown) << "a window is on the screen";
     }
 }
 

@@ -54,21 +54,8 @@ bool showsNonFinite(const QString& text) {
     return word.match(text).hasMatch();
 }
 
-// What a user can type into: enabled, shown (or reachable by Tab below the visible area), not read-only.
-QLineEdit* editField(QWidget* c, ui::Form& window) {
-    if (!c->isEnabled() || !c->isVisibleTo(&window) || !(c->focusPolicy() & Qt::TabFocus)) return nullptr;
-    if (auto* box = qobject_cast<ui::TextBox*>(c)) return box->isReadOnly() ? nullptr : box;
-    if (auto* list = qobject_cast<ui::ComboBox*>(c))
-        if (list->isEditable() && !list->displayOnly() && !list->lineEdit()->isReadOnly())
-            return list->lineEdit();
-    return nullptr;
-}
-
-QWidget* byPath(ui::Form& window, const QString& path) {
-    for (QWidget* c : sweeps::controlsOf(window))
-        if (sweeps::pathOf(c) == path) return c;
-    return nullptr;
-}
+using sweeps::byPath;
+using sweeps::editField;
 
 std::map<QString, QString> boxTexts(ui::Form& window) {
     std::map<QString, QString> texts;
@@ -126,36 +113,7 @@ void typeIntoList(ui::ComboBox& list, const QString& text) {
     }
 }
 
-class GarbageSweep : public WindowTest, public ::testing::WithParamInterface<std::string> {
-  protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        sweeps::registerProgram();
-        // Whatever a window writes to the user's data folder lands in a temporary folder.
-        oldHome_ = qgetenv("HOME");
-        qputenv("HOME", home_.path().toUtf8());
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        qputenv("HOME", oldHome_);
-    }
-
-    ui::Form* fresh(const QString& name) {
-        forms::destroyAll();
-        sweeps::settle();
-        ui::Form* window = sweeps::openAsFromMenu(name);
-        // The sweep looks at what input does; a clock's tick (the blinking notice's hidden counter) is
-        // no input, and on a slow run it would come between a key and the look at the boxes.
-        if (window)
-            for (ui::Timer* clock : window->findChildren<ui::Timer*>()) clock->setEnabled(false);
-        sweeps::settle();
-        return window;
-    }
-
-  private:
-    QTemporaryDir home_;
-    QByteArray oldHome_;
-};
+class GarbageSweep : public sweeps::SweepTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(GarbageSweep, BadTextInEveryBoxThenEveryButton) {
     const QString name = QString::fromStdString(GetParam());

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
+#include <QListView>
+#include <QMessageBox>
 #include <QRawFont>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -44,6 +46,10 @@ constexpr int kLineEditMargin = 2;
 constexpr int kMaxPopupRows = 12;
 // The least blank between a label's glyphs and the next control or the edge of the client area.
 constexpr int kLabelGap = 2;
+// The least blank between the mark of an option button or check box and the mark or caption of another.
+constexpr int kOptionGap = 4;
+// The least blank between a message box's text and the edges of the box.
+constexpr int kMessageTextMargin = 16;
 
 QString shown(const QString& text) {
     QString t = text;
@@ -354,9 +360,9 @@ QString crossedByFrame(QGroupBox& frame, const QWidget& c, const FrameParts& par
     // A control wholly outside its frame's lines is a hidden field of the frame.
     if (parts.lines.isNull() || !g.intersects(parts.lines)) return {};
     const QRect inside = parts.lines.adjusted(1, 1, -1, -1);
-    if (!inside.contains(g))
-        return QStringLiteral("crossed by the lines of %1 (control %2,%3 %4x%5; lines %6,%7 %8x%9)")
-            .arg(frame.objectName())
+    const auto where = [&](const char* what) {
+        return QStringLiteral("%1 %2,%3 %4x%5; lines %6,%7 %8x%9")
+            .arg(QLatin1String(what))
             .arg(g.x())
             .arg(g.y())
             .arg(g.width())
@@ -365,6 +371,13 @@ QString crossedByFrame(QGroupBox& frame, const QWidget& c, const FrameParts& par
             .arg(parts.lines.y())
             .arg(parts.lines.width())
             .arg(parts.lines.height());
+    };
+    if (!inside.contains(g))
+        return QStringLiteral("crossed by the lines of %1 (%2)").arg(frame.objectName(), where("control"));
+    // A label's text keeps a gap from the lines as from any control beside it: touching, it reads as
+    // part of the frame.
+    if (label && !inside.adjusted(kLabelGap, kLabelGap, -kLabelGap, -kLabelGap).contains(g))
+        return QStringLiteral("text touches the lines of %1 (%2)").arg(frame.objectName(), where("text"));
     if (!parts.captionInk.isNull() && g.intersects(parts.captionInk))
         return QStringLiteral("under the caption of %1").arg(frame.objectName());
     return {};
@@ -427,6 +440,18 @@ QString fontFault(const ui::Form& window, const QWidget& c) {
     return {};
 }
 
+// Where an option button or check box draws its mark, and the room of its caption, in its own coordinates.
+std::pair<QRect, QRect> markAndRoom(const QAbstractButton& b) {
+    const bool option = qobject_cast<const QRadioButton*>(&b) != nullptr;
+    QStyleOptionButton opt;
+    opt.initFrom(&b);
+    opt.text = b.text();
+    return {b.style()->subElementRect(option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                      &opt, &b),
+            b.style()->subElementRect(option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                      &opt, &b)};
+}
+
 // Where a control's pixels are, in client coordinates, as the rectangles a text must keep clear of: a
 // label's glyphs; an option's or check box's mark and caption (the rest of it is blank); the four lines of a
 // frame; else the control's rectangle.
@@ -442,17 +467,9 @@ std::vector<QRect> footprintOf(QWidget& c, QWidget* client, std::map<QGroupBox*,
                 QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height()),
                 known->second.captionInk.translated(origin)};
     }
-    auto* option = qobject_cast<QRadioButton*>(&c);
-    auto* check = qobject_cast<QCheckBox*>(&c);
-    if (option || check) {
+    if (qobject_cast<QRadioButton*>(&c) || qobject_cast<QCheckBox*>(&c)) {
         auto& b = static_cast<QAbstractButton&>(c);
-        QStyleOptionButton opt;
-        opt.initFrom(&b);
-        opt.text = b.text();
-        const QRect mark = b.style()->subElementRect(
-            option ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &opt, &b);
-        const QRect room = b.style()->subElementRect(
-            option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, &b);
+        const auto [mark, room] = markAndRoom(b);
         const int w = std::min(room.width(), ui::textWidth(b.font(), shown(b.text())));
         const QRect text = b.text().isEmpty() ? QRect() : QRect(room.left(), room.top(), w, room.height());
         return {mark.translated(origin), text.translated(origin)};
@@ -520,6 +537,174 @@ QStringList labelGapFaults(ui::Form& window, const std::vector<QWidget*>& shown,
     return faults;
 }
 
+// Where an option button's or check box's pixels are, in client coordinates: its mark as drawn, and its
+// caption's glyphs (a focus frame around the caption is no part of it).
+std::vector<QRect> optionInk(QAbstractButton& b, QWidget* client) {
+    const auto [mark, room] = markAndRoom(b);
+    QImage image(b.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    b.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QRect inImage = mark & image.rect();
+    QRect markInk;
+    if (!inImage.isEmpty()) {
+        const QRgb background = image.pixel(inImage.topLeft());
+        for (int y = inImage.top(); y <= inImage.bottom(); ++y)
+            for (int x = inImage.left(); x <= inImage.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+                        std::abs(qBlue(p) - qBlue(background)) >
+                    60)
+                    markInk |= QRect(x, y, 1, 1);
+            }
+    }
+    QRect textInk;
+    if (!b.text().isEmpty()) {
+        const LaidOutText laid = layOut(b.font(), shown(b.text()), room.width(), false);
+        const auto [top, bottom] = inkRows(laid, room.height(), Qt::AlignVCenter);
+        const int left = room.left() + static_cast<int>(std::floor(laid.ink.left()));
+        const int right =
+            std::min(room.right(), room.left() + static_cast<int>(std::ceil(laid.ink.right())) - 1);
+        textInk = QRect(QPoint(left, room.top() + top), QPoint(right, room.top() + bottom));
+    }
+    const QPoint origin = b.mapTo(client, QPoint(0, 0));
+    return {markInk.translated(origin), textInk.translated(origin)};
+}
+
+// Blank pixels between two rectangles across and down (negative where they overlap).
+std::pair<int, int> blankBetween(const QRect& a, const QRect& b) {
+    return {std::max(b.left() - a.right(), a.left() - b.right()) - 1,
+            std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1};
+}
+
+// Option buttons and check boxes keep their marks and captions apart, so that each reads as a choice of its
+// own: a mark closer than kOptionGap to another's mark or caption reads as touching it.
+QStringList optionGapFaults(ui::Form& window, const std::vector<QWidget*>& shown) {
+    std::vector<std::pair<QAbstractButton*, std::vector<QRect>>> options;
+    for (QWidget* c : shown)
+        if (qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c)) {
+            auto* b = static_cast<QAbstractButton*>(c);
+            options.emplace_back(b, optionInk(*b, window.client()));
+        }
+    QStringList faults;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        for (std::size_t j = i + 1; j < options.size(); ++j) {
+            QString fault;
+            // The first rectangle of each is its mark, the second its caption; two captions keep apart as
+            // two labels do.
+            for (std::size_t ka = 0; ka < 2; ++ka)
+                for (std::size_t kb = 0; kb < 2; ++kb) {
+                    const QRect& a = options[i].second[ka];
+                    const QRect& b = options[j].second[kb];
+                    if (a.isEmpty() || b.isEmpty() || !fault.isEmpty()) continue;
+                    const int least = ka == 1 && kb == 1 ? kLabelGap : kOptionGap;
+                    const auto [across, down] = blankBetween(a, b);
+                    if (across < least && down < least)
+                        fault = QStringLiteral(": %1 within %2 px of %3's %4 (at least %5 between)")
+                                    .arg(QLatin1String(ka == 0 ? "mark" : "caption"))
+                                    .arg(std::max(across, down))
+                                    .arg(pathOf(options[j].first))
+                                    .arg(QLatin1String(kb == 0 ? "mark" : "caption"))
+                                    .arg(least);
+                }
+            if (!fault.isEmpty()) faults << pathOf(options[i].first) + fault;
+        }
+    return faults;
+}
+
+// A list shows each row whole in its width, or the whole text in the row's tooltip: a row cut at the list's
+// edge, or read only by scrolling sideways, hides what tells the rows apart.
+QString listRowsFault(QListView& view) {
+    const QAbstractItemModel* model = view.model();
+    if (!model) return {};
+    const int width = view.viewport()->width();
+    const int rows = std::min(model->rowCount(view.rootIndex()), 2000);
+    for (int r = 0; r < rows; ++r) {
+        const QModelIndex index = model->index(r, view.modelColumn(), view.rootIndex());
+        const QString text = index.data(Qt::DisplayRole).toString();
+        const int need = std::max(view.sizeHintForIndex(index).width(), ui::textWidth(view.font(), text));
+        if (need > width && index.data(Qt::ToolTipRole).toString() != text)
+            return QStringLiteral("row %1 \"%2\" needs %3 px, has %4, and no tooltip tells it")
+                .arg(r)
+                .arg(text.left(20))
+                .arg(need)
+                .arg(width);
+    }
+    return {};
+}
+
+// Lists that stand side by side with the same rows (one list per column of a table) show the same rows at
+// every moment: the same first row, at the same height, in the same room.
+QStringList parallelListFaults(ui::Form& window, const std::vector<QWidget*>& shown) {
+    std::vector<QListView*> lists;
+    for (QWidget* c : shown)
+        if (auto* l = qobject_cast<QListView*>(c);
+            l && l->model() && l->model()->rowCount(l->rootIndex()) > 0)
+            lists.push_back(l);
+    QStringList faults;
+    std::vector<bool> grouped(lists.size(), false);
+    for (std::size_t i = 0; i < lists.size(); ++i) {
+        if (grouped[i]) continue;
+        QListView& first = *lists[i];
+        const QRect g(first.mapTo(window.client(), QPoint(0, 0)), first.size());
+        const auto firstShown = [](QListView& l) {
+            const QModelIndex top = l.indexAt(QPoint(2, 1));
+            return std::make_pair(top.row(), top.isValid() ? l.visualRect(top).top() : 0);
+        };
+        for (std::size_t j = i + 1; j < lists.size(); ++j) {
+            QListView& other = *lists[j];
+            const QRect o(other.mapTo(window.client(), QPoint(0, 0)), other.size());
+            if (other.parentWidget() != first.parentWidget() || std::abs(o.top() - g.top()) > kSlack ||
+                std::abs(o.height() - g.height()) > kSlack ||
+                other.model()->rowCount(other.rootIndex()) != first.model()->rowCount(first.rootIndex()))
+                continue;
+            grouped[j] = true;
+            if (std::abs(other.viewport()->height() - first.viewport()->height()) > kSlack)
+                faults << pathOf(&other) + QStringLiteral(": shows %1 px of rows beside %2's %3 px")
+                                               .arg(other.viewport()->height())
+                                               .arg(pathOf(&first))
+                                               .arg(first.viewport()->height());
+            else if (firstShown(other) != firstShown(first))
+                faults << pathOf(&other) + QStringLiteral(": shows row %1 at its top beside row %2 of %3")
+                                               .arg(firstShown(other).first)
+                                               .arg(firstShown(first).first)
+                                               .arg(pathOf(&first));
+        }
+    }
+    return faults;
+}
+
+// A control lies inside the frame it belongs to, or clear of every other frame: one laid over a frame it is
+// not part of reads as part of that frame, and the frame's lines run under it.
+QStringList strayOverFrameFaults(ui::Form& window, const std::vector<QWidget*>& shown,
+                                 std::map<QGroupBox*, FrameParts>& frames) {
+    QStringList faults;
+    QWidget* client = window.client();
+    for (QWidget* f : shown) {
+        auto* frame = qobject_cast<QGroupBox*>(f);
+        if (!frame) continue;
+        auto known = frames.find(frame);
+        if (known == frames.end()) known = frames.emplace(frame, partsOf(*frame)).first;
+        if (known->second.lines.isNull()) continue;
+        const QRect box = known->second.lines.translated(frame->mapTo(client, QPoint(0, 0)));
+        for (QWidget* c : shown) {
+            if (c == frame || frame->isAncestorOf(c) || c->isAncestorOf(frame) || qobject_cast<ui::Line*>(c))
+                continue;
+            // A frame in which the control's own frame lies holds it too.
+            bool inside = false;
+            for (QWidget* p = c->parentWidget(); p && p != client; p = p->parentWidget())
+                inside = inside || p->isAncestorOf(frame) || p == frame;
+            if (inside) continue;
+            const auto* label = qobject_cast<const QLabel*>(c);
+            const QRect g = label ? footprintOf(*c, client, frames).front()
+                                  : QRect(c->mapTo(client, QPoint(0, 0)), c->size());
+            if (!g.isEmpty() && g.intersects(box))
+                faults << pathOf(c) +
+                              QStringLiteral(": lies over %1, which it is not part of").arg(pathOf(frame));
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 QStringList layoutFaults(ui::Form& window) {
@@ -548,6 +733,8 @@ QStringList layoutFaults(ui::Form& window) {
             fault = boxFault(*box);
         else if (auto* frame = qobject_cast<QGroupBox*>(c))
             fault = frameCaptionFault(*frame);
+        else if (auto* view = qobject_cast<QListView*>(c))
+            fault = listRowsFault(*view);
         if (!fault.isEmpty()) faults << pathOf(c) + QStringLiteral(": ") + fault;
         if (const QString small = fontFault(window, *c); !small.isEmpty())
             faults << pathOf(c) + QStringLiteral(": ") + small;
@@ -564,6 +751,41 @@ QStringList layoutFaults(ui::Form& window) {
         }
     }
     faults << labelGapFaults(window, shown, frames);
+    faults << optionGapFaults(window, shown);
+    faults << parallelListFaults(window, shown);
+    faults << strayOverFrameFaults(window, shown, frames);
+    return faults;
+}
+
+QStringList messageBoxFaults(QMessageBox& box) {
+    QStringList faults;
+    const QString which =
+        QStringLiteral("message \"%1\"").arg(box.text().left(24).replace(QLatin1String("\r\n"), " "));
+    std::vector<QWidget*> others;
+    for (QWidget* w : box.findChildren<QWidget*>())
+        if (w->isVisible() && (qobject_cast<QAbstractButton*>(w) ||
+                               (qobject_cast<QLabel*>(w) && !static_cast<QLabel*>(w)->pixmap().isNull())))
+            others.push_back(w);
+    for (QLabel* l : box.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().isEmpty() || !l->pixmap().isNull()) continue;
+        if (const QString fault = labelFault(*l); !fault.isEmpty())
+            faults << which + QStringLiteral(": ") + fault;
+        const QRect ink = inkOf(*l).translated(l->parentWidget()->mapTo(&box, QPoint(0, 0)));
+        const int gaps[] = {ink.top(), box.width() - 1 - ink.right(), ink.left()};
+        const char* sides[] = {"top", "right", "left"};
+        for (int side = 0; side < 3; ++side)
+            if (gaps[side] < kMessageTextMargin)
+                faults << which + QStringLiteral(": text %1 px from the %2 edge of the box (at least %3)")
+                                      .arg(gaps[side])
+                                      .arg(QLatin1String(sides[side]))
+                                      .arg(kMessageTextMargin);
+        for (QWidget* other : others) {
+            const QRect o(other->mapTo(&box, QPoint(0, 0)), other->size());
+            const auto [across, down] = blankBetween(ink, o);
+            if (across < kLabelGap && down < kLabelGap)
+                faults << which + QStringLiteral(": text touches %1").arg(other->objectName());
+        }
+    }
     return faults;
 }
 

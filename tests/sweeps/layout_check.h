@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class QMessageBox;
+
 #include "platform/form.h"
 
 namespace sweeps {
@@ -15,6 +17,10 @@ QStringList placedAcrossTheEdgeOnPurpose();
 QStringList smallerFontsByDesign();
 
 QStringList layoutFaults(ui::Form& window);
+
+// What a user would find wrong in a message box as the program shows it: its text cut, or closer to the box's
+// edges than a margin, or touching its icon or buttons.
+QStringList messageBoxFaults(QMessageBox& box);
 
 // The layout faults that the window shows only once its option buttons and check boxes are pressed: each
 // is pressed in turn, as a user does, and the window looked at again. Each fault names the control pressed.

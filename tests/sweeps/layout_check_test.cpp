@@ -3,9 +3,12 @@
 #include "layout_check.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QScrollBar>
 
 #include "fixture.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include "platform/form.h"
 
 namespace {
@@ -123,6 +126,49 @@ class BadLook : public ui::Form {
     ui::OptionButton OptionTee{&Frame1, "OptionTee", 1300, 600, 1500, 255, QStringLiteral("三通式")};
 };
 
+// What the sweep looks at since it drives windows further: options stacked too close, a label against its
+// frame's line, a control laid over a frame it is not part of, parallel lists that scroll apart and a list
+// that cuts a row.
+class BadRows : public ui::Form {
+  public:
+    BadRows() : ui::Form("BadRows", "BadRows", 6000, 4000) {
+        for (int i = 0; i < 30; ++i) {
+            const QString row = QString::number(i);
+            ListLeft.addItem(row);
+            ListRight.addItem(row);
+            ListAlone.addItem(row);
+            ListFollows.addItem(row);
+        }
+        ListCut.addItem(QStringLiteral("一个很长很长很长很长的管段编号"));
+        ListCut.addItem(QStringLiteral("1-2"));
+        ListTold.addItem(QStringLiteral("一个很长很长很长很长的管段编号"));
+        ListTold.item(0)->setToolTip(ListTold.item(0)->text());
+        OptionA.setValue(true);
+        OptionC.setValue(true);
+    }
+    // options 17 px apart (circles 3 px apart), and 19 px apart
+    ui::Frame FrameNear{client(), "FrameNear", 45, 45, 1800, 1000, QStringLiteral("太近")};
+    ui::OptionButton OptionA{&FrameNear, "OptionA", 120, 240, 1500, 255, QStringLiteral("直通式")};
+    ui::OptionButton OptionB{&FrameNear, "OptionB", 120, 495, 1500, 255, QStringLiteral("三通式")};
+    ui::Frame FrameApart{client(), "FrameApart", 1950, 45, 1800, 1000, QStringLiteral("分开")};
+    ui::OptionButton OptionC{&FrameApart, "OptionC", 120, 240, 1500, 255, QStringLiteral("直通式")};
+    ui::OptionButton OptionD{&FrameApart, "OptionD", 120, 525, 1500, 255, QStringLiteral("三通式")};
+    // a unit against the right line of its frame, and one clear of it
+    ui::Frame FrameUnits{client(), "FrameUnits", 3900, 45, 1000, 1000, QStringLiteral("单位")};
+    ui::Label LabelAgainstLine{&FrameUnits, "LabelAgainstLine", 435, 300, 540, 240, QStringLiteral("mH2O")};
+    ui::Label LabelClear{&FrameUnits, "LabelClear", 120, 600, 540, 240, QStringLiteral("mH2O")};
+    // a box of the window laid over a frame
+    ui::TextBox TextOver{client(), "TextOver", 600, 700, 600, 300, QStringLiteral("0")};
+    // two lists side by side, of which only one is scrolled, and two (lower) that scroll together
+    ui::ListBox ListLeft{client(), "ListLeft", 45, 1200, 900, 1200};
+    ui::ListBox ListRight{client(), "ListRight", 1000, 1200, 900, 1200};
+    ui::ListBox ListAlone{client(), "ListAlone", 2100, 1290, 900, 1200};
+    ui::ListBox ListFollows{client(), "ListFollows", 3050, 1290, 900, 1200};
+    // a row cut at the list's edge, and one whose tooltip tells it whole
+    ui::ListBox ListCut{client(), "ListCut", 45, 2600, 1200, 900};
+    ui::ListBox ListTold{client(), "ListTold", 1400, 2600, 1200, 900};
+};
+
 class LayoutCheck : public WindowTest {};
 
 TEST_F(LayoutCheck, FindsEveryFaultOfABadWindowAndNothingElse) {
@@ -164,6 +210,54 @@ TEST_F(LayoutCheck, FindsWhatTheFirstLookMissedAndNothingElse) {
     EXPECT_GT(reported(inEveryState, "ComboRefilled"), 0) << inEveryState.join(QChar(10)).toStdString();
     EXPECT_TRUE(
         inEveryState.filter(QStringLiteral("ComboRefilled")).value(0).contains(QStringLiteral("OptionTee")));
+}
+
+TEST_F(LayoutCheck, FindsWhatTheDrivenWindowsShowAndNothingElse) {
+    BadRows window;
+    window.show();
+    processEvents();
+    window.ListLeft.verticalScrollBar()->setValue(window.ListLeft.verticalScrollBar()->maximum());
+    window.ListAlone.verticalScrollBar()->setValue(5);
+    window.ListFollows.verticalScrollBar()->setValue(5);
+    processEvents();
+    const QStringList faults = sweeps::layoutFaults(window);
+    const QString all = faults.join(QChar(10));
+    auto reported = [&](const char* control) {
+        return faults.filter(QStringLiteral("/") + QString::fromLatin1(control) + ':').size();
+    };
+    for (const char* bad : {"OptionA", "TextOver", "ListCut"})
+        EXPECT_GT(reported(bad), 0) << bad << " not reported in:\n" << all.toStdString();
+    EXPECT_GT(faults.filter(QStringLiteral("LabelAgainstLine: text touches the lines of FrameUnits")).size(),
+              0)
+        << all.toStdString();
+    EXPECT_GT(faults.filter(QStringLiteral("ListRight: shows row 0 at its top beside row")).size(), 0)
+        << all.toStdString();
+    for (const char* good : {"OptionC", "OptionD", "LabelClear", "ListAlone", "ListFollows", "ListTold",
+                             "FrameNear", "FrameApart", "FrameUnits"})
+        EXPECT_EQ(reported(good), 0) << good << " reported:\n" << all.toStdString();
+}
+
+// A message box's text keeps a margin from the box's edges as the program shows it; Qt's own box sets it
+// against its edges.
+TEST_F(LayoutCheck, MessageBoxTextKeepsAMargin) {
+    const QString prompt =
+        QStringLiteral("《自动喷水灭火系统设计规范》（GB50084-2001）2005年版\r\n\r\n《防水套管》02S404 ");
+    QMessageBox plain;
+    plain.setText(prompt);
+    plain.addButton(QMessageBox::Ok);
+    plain.show();
+    const std::unique_ptr<QMessageBox> ours =
+        dialogs::makeMessageBox(prompt, vb::OKOnly, QStringLiteral("Kelvora"), nullptr);
+    ours->show();
+    const std::unique_ptr<QMessageBox> withIcon = dialogs::makeMessageBox(
+        QStringLiteral("请输入流量！"), vb::OKOnly | vb::Critical, QStringLiteral("确认数据正确性"), nullptr);
+    withIcon->show();
+    processEvents();
+    EXPECT_FALSE(sweeps::messageBoxFaults(plain).isEmpty());
+    EXPECT_TRUE(sweeps::messageBoxFaults(*ours).isEmpty())
+        << sweeps::messageBoxFaults(*ours).join('\n').toStdString();
+    EXPECT_TRUE(sweeps::messageBoxFaults(*withIcon).isEmpty())
+        << sweeps::messageBoxFaults(*withIcon).join('\n').toStdString();
 }
 
 }  // namespace

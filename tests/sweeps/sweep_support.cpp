@@ -60,6 +60,21 @@ QString pathOf(const QWidget* control) {
     return parts.join('/');
 }
 
+QWidget* byPath(ui::Form& window, const QString& path) {
+    for (QWidget* c : controlsOf(window))
+        if (pathOf(c) == path) return c;
+    return nullptr;
+}
+
+QLineEdit* editField(QWidget* c, ui::Form& window) {
+    if (!c->isEnabled() || !c->isVisibleTo(&window) || !(c->focusPolicy() & Qt::TabFocus)) return nullptr;
+    if (auto* box = qobject_cast<ui::TextBox*>(c)) return box->isReadOnly() ? nullptr : box;
+    if (auto* list = qobject_cast<ui::ComboBox*>(c))
+        if (list->isEditable() && !list->displayOnly() && !list->lineEdit()->isReadOnly())
+            return list->lineEdit();
+    return nullptr;
+}
+
 void settle() {
     for (int i = 0; i < 3; ++i) testing_support::processEvents();
 }
@@ -68,6 +83,28 @@ std::string testName(const std::string& window) {
     std::string out;
     for (char c : window) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return out;
+}
+
+void SweepTest::SetUp() {
+    WindowTest::SetUp();
+    registerProgram();
+    oldHome_ = qgetenv("HOME");
+    qputenv("HOME", home_.path().toUtf8());
+}
+
+void SweepTest::TearDown() {
+    WindowTest::TearDown();
+    qputenv("HOME", oldHome_);
+}
+
+ui::Form* SweepTest::fresh(const QString& name) {
+    forms::destroyAll();
+    settle();
+    ui::Form* window = openAsFromMenu(name);
+    if (window)
+        for (ui::Timer* clock : window->findChildren<ui::Timer*>()) clock->setEnabled(false);
+    settle();
+    return window;
 }
 
 }  // namespace sweeps

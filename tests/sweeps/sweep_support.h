@@ -3,7 +3,9 @@
 // loads it, and the controls of a window. Each sweep program is built once per program (Kelvora V3 and
 // Kelvora V2) with its own registerProgram().
 
+#include <QLineEdit>
 #include <QString>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -34,11 +36,32 @@ std::vector<QWidget*> controlsOf(ui::Form& window);
 
 // "form18/Frame2/Text3": where a control sits, for messages.
 QString pathOf(const QWidget* control);
+// The control at that place in the window, or nullptr.
+QWidget* byPath(ui::Form& window, const QString& path);
+
+// The field of a control that a user can type into: an enabled text box or editable list, shown (or
+// reachable by Tab below the visible area), not read-only; nullptr for any other control.
+QLineEdit* editField(QWidget* control, ui::Form& window);
 
 // Lets queued events run: deferred deletes, zero-time timers, posted checks.
 void settle();
 
 // A gtest name for a window name.
 std::string testName(const std::string& window);
+
+// The base of the sweeps that drive windows: the program registered, and whatever a window writes to the
+// user's data folder landing in a temporary folder.
+class SweepTest : public testing_support::WindowTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    // The window afresh, as the main menu opens it. Its clocks are stopped: a tick is no user step, and on a
+    // slow run it would come between a step and the look at the window.
+    ui::Form* fresh(const QString& name);
+
+  private:
+    QTemporaryDir home_;
+    QByteArray oldHome_;
+};
 
 }  // namespace sweeps
