@@ -14,7 +14,11 @@ QByteArray encodeWindowsText(const QString& text);
 QByteArray encodeWindowsTextUtf8(std::string_view utf8);
 // The same into out, replacing what it held; its room is reused (a long text written a piece at a time).
 void encodeWindowsTextInto(std::string_view utf8, QByteArray& out);
-// Decodes bytes: UTF-8 when they are valid UTF-8, else GB18030. CR LF becomes LF. Linear in the size.
+// Decodes bytes: GB18030 when they are no valid UTF-8. Bytes valid in both are read as the one whose
+// reading is Chinese text (ideographs, Chinese punctuation, full-width forms, the marks the programs
+// write) and whose ideographs are the more common, GB18030 when both read alike: so every text the
+// programs write reads back as written, and a UTF-8 file of Chinese from another editor reads as UTF-8.
+// A byte order mark means UTF-8. CR LF becomes LF. Linear in the size.
 QString decodeText(const QByteArray& bytes);
 
 }  // namespace textfile
