@@ -143,11 +143,9 @@ class GarbageSweep : public WindowTest, public ::testing::WithParamInterface<std
     ui::Form* fresh(const QString& name) {
         forms::destroyAll();
         sweeps::settle();
+        // The sweep looks at what input does; under the fixture's manual time no clock ticks (the blinking
+        // notice's hidden counter) come between a key and the look at the boxes.
         ui::Form* window = sweeps::openAsFromMenu(name);
-        // The sweep looks at what input does; a clock's tick (the blinking notice's hidden counter) is
-        // no input, and on a slow run it would come between a key and the look at the boxes.
-        if (window)
-            for (ui::Timer* clock : window->findChildren<ui::Timer*>()) clock->setEnabled(false);
         sweeps::settle();
         return window;
     }
