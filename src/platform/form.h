@@ -138,6 +138,7 @@ class Form : public QMainWindow {
 };
 
 }  // namespace ui
+
 // The typed references to a window, through the registry.
 namespace forms {
 
