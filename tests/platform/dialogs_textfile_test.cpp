@@ -174,8 +174,8 @@ TEST_F(FileDialogLook, ChineseSizesDatesAndTypesInWholeColumns) {
         }
         return narrow;
     };
-    QTest::qWaitFor([&] { return narrowColumns().isEmpty(); });
-    EXPECT_EQ(narrowColumns(), QStringList());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return narrowColumns().isEmpty(); }))
+        << narrowColumns().join(QStringLiteral("; ")).toStdString();
 }
 
 class StartProgram : public WindowTest {};
