@@ -10,7 +10,7 @@
 // "Text13(0)"), prefixed with another window's name where it is not the window shown ("form13.Command1"):
 //   click:Control[*n]    presses a button, option button or check box, or clicks another control (n times)
 //   pick:List=index      picks the item at this position of a list
-//   text:Box=text        replaces a box's text, typed key by key
+//   text:Box=text        replaces a box's text, typed key by key (text other than ASCII is pasted)
 //   menu:Item            chooses a menu item of the window ("Form14.导入")
 //   file:path            the next file dialog answers this path (otherwise file dialogs answer Cancel)
 //   popup:List           opens the list's drop-down; the picture shows it over the window
@@ -147,10 +147,19 @@ bool runStep(const QString& step, ui::Form*& shownWindow, QuietDialogs& dialogs,
         box->window()->activateWindow();
         box->setFocus();
         box->selectAll();
-        if (value.isEmpty())
-            QTest::keyClick(box, Qt::Key_Delete);
-        else
-            QTest::keyClicks(box, value);
+        if (value.isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
+        // ASCII is typed key by key (the key filters see it); other text, which has no keys here, goes in
+        // as a paste does, past the key filters, and the box's Change handler runs as for typing.
+        for (qsizetype at = 0; at < value.size();) {
+            const bool ascii = value.at(at).unicode() < 0x80;
+            qsizetype end = at;
+            while (end < value.size() && (value.at(end).unicode() < 0x80) == ascii) ++end;
+            if (ascii)
+                QTest::keyClicks(box, value.mid(at, end - at));
+            else
+                box->insert(value.mid(at, end - at));
+            at = end;
+        }
         return true;
     }
     if (verb == QLatin1String("popup")) {

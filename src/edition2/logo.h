@@ -4,8 +4,6 @@
 // shows the main window and hides itself. It stays loaded for the whole run: the main menu shows it
 // again as the version box, and its version label is the program's version.
 
-#include <QElapsedTimer>
-
 #include "platform/form.h"
 
 namespace edition2 {
@@ -56,7 +54,7 @@ class logo : public ui::Form {
     // Moves the notice on by this many scroll steps at once.
     void scroll(qint64 steps);
     // While hidden the scroll timer rests; the steps it missed are made up when the window shows again.
-    QElapsedTimer hiddenFor_;
+    ui::Stopwatch hiddenFor_;
     // The notice's left edge in twips, finer than the pixels it is placed at.
     int disclaimerLeft_ = kStartLeft;
 };

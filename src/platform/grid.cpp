@@ -1,8 +1,8 @@
+#include "platform/grid.h"
+
 #include <QAbstractTableModel>
 #include <QItemSelectionModel>
 #include <cstdint>
-
-#include "platform/controls.h"
 
 namespace ui {
 

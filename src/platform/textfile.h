@@ -1,6 +1,7 @@
 #pragma once
 // Text files as the Windows programs wrote them: Chinese text in GB18030, lines ending in CR LF.
-// Reading accepts GB18030/GBK and UTF-8.
+// Reading accepts GB18030/GBK and UTF-8. The files are written safely and read only when sane; how their
+// text is encoded and decoded is platform/text_encoding.h.
 
 #include <QByteArray>
 #include <QString>
@@ -10,14 +11,9 @@
 #include <string>
 #include <string_view>
 
-namespace textfile {
+#include "platform/text_encoding.h"
 
-// Encodes text as GB18030 with every line break (LF, CR or CR LF) as CR LF.
-QByteArray encodeWindowsText(const QString& text);
-// The same for text held as UTF-8 bytes.
-QByteArray encodeWindowsTextUtf8(std::string_view utf8);
-// Decodes bytes: UTF-8 when they are valid UTF-8, else GB18030. CR LF becomes LF. Linear in the size.
-QString decodeText(const QByteArray& bytes);
+namespace textfile {
 
 // Why a file could not be read or written, in Chinese, chosen from the C library's error number.
 QString reasonOf(int errorNumber);

@@ -29,11 +29,9 @@ class ShellTest : public WindowTest {
     ShellTest() { app::registerForms(); }
 };
 
+// The tests tick the splash's clock themselves (time is manual under the fixture).
 class Splash : public ShellTest {
   protected:
-    // The tests tick the splash's clock themselves: on a slow run its real 300 ms tick must not come
-    // in between.
-    Splash() { s.Timer1.setInterval(24 * 3600 * 1000); }
     logo& s = forms::get<logo>();
 };
 

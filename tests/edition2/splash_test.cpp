@@ -1,6 +1,5 @@
 // Kelvora V2's splash: the seventeen ticks, the skip, the version box and the scrolling notice.
 #include <QTest>
-#include <QThread>
 
 #include "edition2_test.h"
 
@@ -8,10 +7,9 @@ namespace edition2::testing {
 namespace {
 using namespace testing_support;
 
+// The tests tick the splash's clocks themselves (time is manual under the fixture).
 class Splash : public Edition2Test {
   protected:
-    // The tests tick the splash's clock themselves: on a slow run its real tick must not come in between.
-    Splash() { s.Timer1.setInterval(24 * 3600 * 1000); }
     logo& s = forms::get<logo>();
 };
 
@@ -118,9 +116,10 @@ TEST_F(Splash, HiddenSplashShowsTheNoticeFurtherOnWhenShownAgain) {
     pressEsc(s);
     const int left = s.disclaimerLeftTw();
     EXPECT_FALSE(s.Timer2.enabled()) << "no scroll work while nothing is seen";
-    QThread::msleep(60);
+    // 65 ms hidden: six steps of 10 ms missed.
+    ui::Timer::passManualTime(65);
     forms::get<Form0>().版本信息->trigger();
-    EXPECT_LE(s.disclaimerLeftTw(), left - 5 * logo::kStep);
+    EXPECT_EQ(s.disclaimerLeftTw(), left - 6 * logo::kStep);
     EXPECT_TRUE(s.Timer2.enabled());
 }
 

@@ -4,10 +4,10 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include "fixture.h"
 #include "platform/form.h"
@@ -118,6 +118,47 @@ TEST_F(EventOrder, CodeTriggersHandlersAtOnce) {
     }
     EXPECT_FALSE(p.Option1.value()) << "selecting Option2 clears Option1";
     EXPECT_EQ(p.Combo2.text(), "a");
+}
+
+// Under manual time a timer counts nothing by itself: a tick is a call, and runs only while enabled.
+// In the programs an enabled timer with an interval runs; switching manual time stops and restarts the
+// timers that exist. (Whether a running timer fires is Qt's: no test waits for it.)
+TEST(Timers, TickOnlyWhenToldUnderManualTime) {
+    ASSERT_TRUE(ui::Timer::manualTime()) << "the test program owns time";
+    QObject owner;
+    int ticks = 0;
+    ui::Timer clock(&owner, "Timer1", 10, true);
+    clock.OnTimer = [&] { ++ticks; };
+    ui::Timer idle(&owner, "Timer2", 0, true);
+    EXPECT_FALSE(clock.running());
+    clock.tick();
+    EXPECT_EQ(ticks, 1);
+    clock.setEnabled(false);
+    clock.tick();
+    EXPECT_EQ(ticks, 1) << "a disabled timer does not tick";
+    clock.setEnabled(true);
+    {
+        ui::Timer::setManualTime(false);
+        const auto back = qScopeGuard([] { ui::Timer::setManualTime(true); });
+        EXPECT_TRUE(clock.running());
+        EXPECT_FALSE(idle.running()) << "no interval, no ticks";
+        clock.setEnabled(false);
+        EXPECT_FALSE(clock.running());
+        clock.setEnabled(true);
+        ui::Timer later(&owner, "Timer3", 500, true);
+        EXPECT_TRUE(later.running());
+    }
+    EXPECT_FALSE(clock.running());
+    EXPECT_EQ(ticks, 1);
+    // Manual time passes only when told, for the stopwatches.
+    ui::Stopwatch watch;
+    EXPECT_FALSE(watch.isValid());
+    watch.start();
+    EXPECT_EQ(watch.elapsed(), 0);
+    ui::Timer::passManualTime(1500);
+    EXPECT_EQ(watch.elapsed(), 1500);
+    watch.invalidate();
+    EXPECT_FALSE(watch.isValid());
 }
 
 // A window variant switches a list between pick-only and editable after construction; from then on the
@@ -562,6 +603,25 @@ TEST_F(Registry, LastWindowGoneBringsTheMainWindowBack) {
     forms::setMainWindow({});
 }
 
+// Runs the answer inside the dialog's event loop once it shows: posted then, it runs after every event
+// posted before the dialog opened.
+class AnswerWhenShown : public QObject {
+  public:
+    AnswerWhenShown(QDialog& dialog, std::function<void()> answer) : answer_(std::move(answer)) {
+        dialog.installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, answer_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> answer_;
+};
+
 // A window that hides itself to ask a question is still at work while the dialog runs its own event
 // loop: the guard waits for the dialog, and checks again once it has closed.
 TEST_F(Registry, NoMainWindowWhileAModalDialogIsOpen) {
@@ -578,7 +638,8 @@ TEST_F(Registry, NoMainWindowWhileAModalDialogIsOpen) {
         processEvents();
         bool mainDuring = true;
         QDialog question;
-        QTimer::singleShot(50, &question, [&] {
+        // Answered from inside the dialog's own event loop, after what the hiding posted has run.
+        AnswerWhenShown answer(question, [&] {
             mainDuring = main->isVisible();
             question.accept();
         });

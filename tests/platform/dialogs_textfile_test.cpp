@@ -161,11 +161,21 @@ TEST_F(FileDialogLook, ChineseSizesDatesAndTypesInWholeColumns) {
         << text(f, 3).toStdString();
     EXPECT_EQ(text(d, 2), QStringLiteral("文件夹"));
     EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("大小"));
-    QTest::qWait(50);
-    for (int column : {1, 2, 3})
-        EXPECT_GE(view->header()->sectionSize(column),
-                  static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column))
-            << column;
+    // The columns take their width once the view has laid out the rows the model gave it.
+    const auto narrowColumns = [&] {
+        QStringList narrow;
+        for (int column : {1, 2, 3}) {
+            const int need = static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column);
+            if (view->header()->sectionSize(column) < need)
+                narrow << QStringLiteral("%1: %2 < %3")
+                              .arg(column)
+                              .arg(view->header()->sectionSize(column))
+                              .arg(need);
+        }
+        return narrow;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return narrowColumns().isEmpty(); }))
+        << narrowColumns().join(QStringLiteral("; ")).toStdString();
 }
 
 class StartProgram : public WindowTest {};

@@ -13,4 +13,5 @@ list(APPEND RAINWATER_TEST_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/form10_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/mode_switch_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/form13_seam_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/segment_file_encoding_test.cpp
 )

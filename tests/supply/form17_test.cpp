@@ -268,10 +268,10 @@ TEST_F(FixtureTable, AccessKeysReachTheHiddenButtons) {
     Form17& t = table();
     typeQuantities({{0, "5"}});
     // An access key presses its button as a short animated click.
-    QTest::keyClick(&t.Text5[0], Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return t.Text5[0].text() == "0.00"; }, 2000));
-    QTest::keyClick(&t.Text5[0], Qt::Key_R, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.visible(); }, 2000));
+    EXPECT_TRUE(testing_support::pressAccessKey(t.Text5[0], Qt::Key_C));
+    EXPECT_EQ(t.Text5[0].text(), "0.00");
+    EXPECT_TRUE(testing_support::pressAccessKey(t.Text5[0], Qt::Key_R));
+    EXPECT_FALSE(t.visible());
 }
 
 TEST_F(FixtureTable, NumbersThatAreNoNumbersAreRefused) {

@@ -5,6 +5,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -62,6 +64,8 @@ ScriptedDialogs& dialogsScript() {
 }
 
 void WindowTest::SetUp() {
+    // Every test owns time, also after one that let timers run by themselves.
+    ui::Timer::setManualTime(true);
     auto s = std::make_unique<ScriptedDialogs>();
     g_script = s.get();
     dialogs::install(std::move(s));
@@ -176,6 +180,21 @@ QWidget* keyTarget(QWidget& w) {
     return &w;
 }
 }  // namespace
+
+bool pressAccessKey(QWidget& w, Qt::Key key) {
+    QTest::keyClick(&w, key, Qt::AltModifier);
+    // The button shows itself down until its animation timer clicks it; that timer fires now.
+    for (QAbstractButton* button : w.window()->findChildren<QAbstractButton*>()) {
+        if (!button->isDown()) continue;
+        for (const QAbstractEventDispatcher::TimerInfo& timer :
+             QAbstractEventDispatcher::instance()->registeredTimers(button)) {
+            QTimerEvent tick(timer.timerId);
+            QCoreApplication::sendEvent(button, &tick);
+        }
+        return !button->isDown();
+    }
+    return false;
+}
 
 void pressEnter(QWidget& w) {
     QTest::keyClick(keyTarget(w), Qt::Key_Return);

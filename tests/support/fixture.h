@@ -70,7 +70,9 @@ class ScriptedDialogs final : public dialogs::Service {
 ScriptedDialogs& dialogsScript();
 
 // Base fixture for window tests: fresh dialog script before; after, every window destroyed and every
-// registration forgotten, so that each test registers the windows it uses.
+// registration forgotten, so that each test registers the windows it uses. Time is manual for every test
+// (the test program switches it on at start, before any fixture makes a window): no ui::Timer fires by
+// itself, a test calls its tick(), and ui::Timer::passManualTime() moves the clock of the stopwatches.
 class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override;
@@ -115,6 +117,10 @@ void retype(ui::TextBox& box, const QString& text);
 void retypeList(ui::ComboBox& list, const QString& text);
 // Replaces the box's text as a paste through its context menu does: past the key filter.
 void paste(QLineEdit& box, const QString& text);
+// Types Alt+key into the control as the user does. Qt shows the button that the access key reaches
+// pressed for a tenth of a second before its click; the click comes at once here, so that no test waits
+// for that timer. Returns whether a button was reached.
+bool pressAccessKey(QWidget& w, Qt::Key key);
 // Presses Enter or Esc in the window's focused control (or the window itself).
 void pressEnter(QWidget& w);
 void pressEsc(QWidget& w);

@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "platform/look.h"
+#include "platform/timer.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM",
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("kelvora-tests");
     // The tests see the windows as the users do.
     ui::applyLook(app);
+    // The tests own time: no timer fires by itself, a test ticks it (see WindowTest).
+    ui::Timer::setManualTime(true);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

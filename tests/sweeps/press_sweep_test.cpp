@@ -1,7 +1,8 @@
 // The press sweep: every button of every registered window, pressed, shows on screen what the whole window
 // drawn afresh shows. A pressed button is repainted at once; where only a flat colour lies under it, it is
 // repainted alone, painting that colour itself, and a wrong judgement of what lies under it shows here.
-// A window found through the registry is checked without any edit here.
+// A window found through the registry is checked without any edit here. Time is manual (the fixture's):
+// no clock moves anything (the Kelvora V2 splash's scrolling notice) between the two pictures compared.
 #include <QScreen>
 #include <QTest>
 
@@ -27,6 +28,7 @@ QImage drawnWhole(QWidget& w) {
 }
 
 TEST_P(PressSweep, EveryPressedButtonShowsWhatTheWindowDraws) {
+    ASSERT_TRUE(ui::Timer::manualTime());
     const QString name = QString::fromStdString(GetParam());
     ui::Form* window = sweeps::openAsFromMenu(name);
     ASSERT_NE(window, nullptr) << GetParam();

@@ -100,9 +100,9 @@ void SweepTest::TearDown() {
 ui::Form* SweepTest::fresh(const QString& name) {
     forms::destroyAll();
     settle();
+    // Under the fixture's manual time no clock tick (a blinking notice, a scrolling one) comes between an
+    // input and the look at the window.
     ui::Form* window = openAsFromMenu(name);
-    if (window)
-        for (ui::Timer* clock : window->findChildren<ui::Timer*>()) clock->setEnabled(false);
     settle();
     return window;
 }

@@ -55,8 +55,8 @@ class SweepTest : public testing_support::WindowTest {
   protected:
     void SetUp() override;
     void TearDown() override;
-    // The window afresh, as the main menu opens it. Its clocks are stopped: a tick is no user step, and on a
-    // slow run it would come between a step and the look at the window.
+    // The window afresh, as the main menu opens it. Its clocks run on the fixture's manual time: a tick is no
+    // user step, so none comes between a step and the look at the window.
     ui::Form* fresh(const QString& name);
 
   private:
