@@ -70,10 +70,7 @@ void logo::Command1_Click() {
 }
 
 void logo::Form_QueryUnload(int& cancel, int unloadMode) {
-    if (unloadMode != ui::FromControlMenu) return;
-    // Nothing unloads the splash; before the main window is shown, it is all the program has on the screen.
-    cancel = 1;
-    Command1.press();
+    app::closeRequestSkipsSplash(cancel, unloadMode, Command1);
 }
 
 void logo::Frame1_MouseDown(int, int, int, int) {

@@ -102,4 +102,10 @@ ui::Form* openTool(const QString& name) {
     return tool;
 }
 
+void closeRequestSkipsSplash(int& cancel, int unloadMode, ui::CommandButton& skip) {
+    if (unloadMode != ui::FromControlMenu) return;
+    cancel = 1;
+    skip.press();
+}
+
 }  // namespace app

@@ -54,6 +54,11 @@ void startCalculator();
 // Usage tip menu: the window's hint in a message box titled "使用提示".
 void showUsageTip(const QString& hint, const QString& title = QStringLiteral("使用提示"));
 
+// A close request from the window system (Alt+F4) on a splash window: the splash stays loaded, since before
+// the main window is shown it is all the program has on the screen, and the request skips it as the skip
+// button does. Other unloads go ahead.
+void closeRequestSkipsSplash(int& cancel, int unloadMode, ui::CommandButton& skip);
+
 // Whether the program has the window of this name (loaded or registered).
 bool windowAvailable(const QString& name);
 // The shell's message for a window that is not part of the program yet.

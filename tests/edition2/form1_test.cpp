@@ -194,7 +194,9 @@ TEST_F(Outdoor, MinimumSlopeCheck) {
         dlg().messages.clear();
         pick(f.Combo2, c.slope);
         EXPECT_EQ(lastPrompt(), QString::fromUtf8(c.warning));
-        if (!dlg().messages.empty()) EXPECT_EQ(dlg().messages.back().title, "确认数据正确性");
+        if (!dlg().messages.empty()) {
+            EXPECT_EQ(dlg().messages.back().title, "确认数据正确性");
+        }
         EXPECT_EQ(f.Combo2.text(), c.slope);
     }
 }

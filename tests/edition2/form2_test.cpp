@@ -293,7 +293,9 @@ TEST_F(Form2Test, RefusedInputsLeaveNoResults) {
         dlg().messages.clear();
         click(f.Command1);
         ASSERT_EQ(dlg().messages.size(), 1u);
-        if (*c.prompt) EXPECT_EQ(dlg().messages[0].prompt, QString::fromUtf8(c.prompt));
+        if (*c.prompt) {
+            EXPECT_EQ(dlg().messages[0].prompt, QString::fromUtf8(c.prompt));
+        }
         QWidget* box = c.focus ? static_cast<QWidget*>(&(f.*c.focus)) : static_cast<QWidget*>(&f.Combo5);
         const QWidget* focused = f.focusWidget();
         EXPECT_TRUE(focused == box || box->isAncestorOf(focused));

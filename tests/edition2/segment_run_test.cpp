@@ -240,9 +240,13 @@ TEST_F(SegmentRunTest, EveryCheckComesBeforeAnyChangeAndNamesWhatToCorrect) {
         click(f.Command1);
         processEvents();
         ASSERT_EQ(dlg().messages.size(), 1u) << c.what;
-        if (c.prompt) EXPECT_EQ(dlg().messages[0].prompt, QString::fromUtf8(c.prompt)) << c.what;
+        if (c.prompt) {
+            EXPECT_EQ(dlg().messages[0].prompt, QString::fromUtf8(c.prompt)) << c.what;
+        }
         EXPECT_EQ(dlg().messages[0].title, QString::fromUtf8(c.title)) << c.what;
-        if (c.focus) EXPECT_EQ(QApplication::focusWidget(), c.focus(f, data())) << c.what;
+        if (c.focus) {
+            EXPECT_EQ(QApplication::focusWidget(), c.focus(f, data())) << c.what;
+        }
         // Nothing changed: the rows, the saved flag, the files.
         EXPECT_EQ(table().results().rowCount(), 2) << c.what;
         EXPECT_EQ(cell(1, rainwater::colDesignFlow), before) << c.what;

@@ -71,7 +71,9 @@ TEST_F(Splash, EscOrAnyMouseButtonOnTheFrameSkips) {
         EXPECT_EQ(l.isVisible(), !c.skips);
         EXPECT_EQ(l.Timer1.enabled(), !c.skips);
         EXPECT_EQ(forms::find<Form0>() != nullptr, c.skips);
-        if (c.skips) EXPECT_TRUE(forms::find<Form0>()->isVisible());
+        if (c.skips) {
+            EXPECT_TRUE(forms::find<Form0>()->isVisible());
+        }
         EXPECT_EQ(l.Frame1.toolTip(), "") << "a skip before the first tick leaves no tooltip";
         processEvents();
         bool shown = false;

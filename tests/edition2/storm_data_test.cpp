@@ -153,7 +153,9 @@ TEST(Edition2StormData, EveryCityComputesWithTheConstantsKelvoraV2Publishes) {
         EXPECT_EQ(f->m, e.m);
         EXPECT_EQ(f->variant, e.variant);
         EXPECT_EQ(f->logOrder, e.logOrder);
-        if (e.shape == FormulaShape::productI) EXPECT_EQ(f->factorOrder, e.factorOrder);
+        if (e.shape == FormulaShape::productI) {
+            EXPECT_EQ(f->factorOrder, e.factorOrder);
+        }
     }
 }
 

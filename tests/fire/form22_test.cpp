@@ -154,7 +154,9 @@ TEST_F(SprinklerWindow, RefusesInputsItCannotCalculateWith) {
         ASSERT_EQ(dlg().messages.size(), 1u);
         EXPECT_EQ(dlg().messages[0].prompt, QString::fromUtf8(c.prompt));
         EXPECT_EQ(dlg().messages[0].title, "提示");
-        if (c.box != &Form22::Text3) EXPECT_EQ(results(f), before);
+        if (c.box != &Form22::Text3) {
+            EXPECT_EQ(results(f), before);
+        }
         expectRefocused(f.*c.box);
         dlg().messages.clear();
         f.close();

@@ -75,7 +75,9 @@ TEST(TextFile, EncodesLongMixedTextsAsCharacterByCharacter) {
     for (int i = 0; i < 3000; ++i) {
         text += pieces[(i * 7 + i / 13) % std::size(pieces)];
         const QByteArray expected = oneByOne(text);
-        if (i % 97 == 0 || i == 2999) ASSERT_EQ(textfile::encodeWindowsTextUtf8(text), expected) << i;
+        if (i % 97 == 0 || i == 2999) {
+            ASSERT_EQ(textfile::encodeWindowsTextUtf8(text), expected) << i;
+        }
     }
     EXPECT_EQ(textfile::encodeWindowsTextUtf8("\xc2\x80"), QByteArray::fromHex("81308130"));  // U+0080
 }

@@ -130,7 +130,9 @@ TEST(ShownNumber, ReadNumberAgreesWithTheProgramsReading) {
         const auto expected = num::parseNumberStd(t);
         const auto got = readNumber(t);
         ASSERT_EQ(got.has_value(), expected.has_value());
-        if (expected) EXPECT_EQ(*got, *expected);
+        if (expected) {
+            EXPECT_EQ(*got, *expected);
+        }
     }
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i) {

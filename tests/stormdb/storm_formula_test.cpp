@@ -156,7 +156,9 @@ TEST(StormFormula, OutsideTheDomainGivesNothing) {
         EXPECT_EQ(stormIntensity(formulaOf(c.city), c.p, c.t).has_value(), c.fault == ok);
         const StormValue v = evaluateStorm(formulaOf(c.city), c.p, c.t);
         EXPECT_EQ(v.fault, c.fault);
-        if (c.fault == ok) EXPECT_EQ(v.q, *stormIntensity(formulaOf(c.city), c.p, c.t));
+        if (c.fault == ok) {
+            EXPECT_EQ(v.q, *stormIntensity(formulaOf(c.city), c.p, c.t));
+        }
     }
 }
 

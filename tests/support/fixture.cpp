@@ -38,20 +38,23 @@ int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& tit
     return a;
 }
 
+std::optional<QString> ScriptedDialogs::takePath() {
+    if (paths.empty()) return std::nullopt;
+    const bool chosen = paths.front().has_value();
+    const QString path = chosen ? *paths.front() : QString();
+    paths.pop_front();
+    if (!chosen) return std::nullopt;
+    return path;
+}
+
 std::optional<QString> ScriptedDialogs::saveFileDialog(const dialogs::FileDialogOptions& options) {
     fileDialogs.push_back({true, options});
-    if (paths.empty()) return std::nullopt;
-    auto p = paths.front();
-    paths.pop_front();
-    return p;
+    return takePath();
 }
 
 std::optional<QString> ScriptedDialogs::openFileDialog(const dialogs::FileDialogOptions& options) {
     fileDialogs.push_back({false, options});
-    if (paths.empty()) return std::nullopt;
-    auto p = paths.front();
-    paths.pop_front();
-    return p;
+    return takePath();
 }
 
 bool ScriptedDialogs::startProgram(const QString& executable, const QStringList& arguments) {

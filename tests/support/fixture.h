@@ -64,6 +64,10 @@ class ScriptedDialogs final : public dialogs::Service {
     std::vector<FileDialogCall> fileDialogs;
     QStringList startedPrograms;
     bool ended = false;
+
+  private:
+    // The next queued path, or std::nullopt for a queued Cancel or an empty queue.
+    std::optional<QString> takePath();
 };
 
 // The scripted service installed for the running test.
