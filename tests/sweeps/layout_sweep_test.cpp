@@ -10,7 +10,7 @@
 //  - no label's text runs into another control, and it keeps at least 2 px from the control next to it in
 //    its row and from the edges of the client area;
 //  - the marks and captions of two option buttons or check boxes keep at least 4 px apart;
-//  - every text is drawn in the window font's size or larger (unless its Part gives the control a smaller
+//  - every text is drawn in the window font's size or larger (unless its design gives the control a smaller
 //    font, listed in layout_check.cpp), each character in the control's face, the faces the program maps it
 //    to, the window font or the symbol font, never in a fallback the system picks;
 //  - no visible control lies across the edge of the client area (hidden fields lie wholly outside it);
