@@ -25,7 +25,7 @@ class Form1 : public ui::Form {
     void Option4_Click();
     virtual void Option3_Click();
     void Option6_Click();
-    virtual void Option7_Click();
+    void Option7_Click();
     void Option1_Click();
     void Option2_Click();
     void Label5_Click();

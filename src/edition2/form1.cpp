@@ -111,11 +111,6 @@ void Form1::Option3_Click() {
     emptyList(Combo1);
 }
 
-void Form1::Option7_Click() {
-    drainage::Form1::Option7_Click();
-    Option7.setValue(true);
-}
-
 // ---- slope ----
 
 void Form1::suggestSlope(const QString& slope) {

@@ -13,7 +13,6 @@ class Form1 : public drainage::Form1 {
 
     void Form_Load() override;
     void Option3_Click() override;
-    void Option7_Click() override;
     void Combo2_Click() override;
     void Command3_Click();
     void 提示_Click() override;
