@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/numtext.h"
 #include "supply/form17.h"
+#include "supply/supply_table_input.h"
 
 namespace drainage {
 
@@ -145,7 +146,7 @@ void form16::Option2_Click() {
         writeUsageCoefficients(table, type);
     }
     table.show();
-    disableOtherCallersButtons(table);
+    supply::disableResultButtons(table);
 }
 
 void form16::writeFixtureRows(supply::Form17& table) {
@@ -169,12 +170,6 @@ void form16::writeUsageCoefficients(supply::Form17& table, int type) {
     for (const DrainageUsageRow& row : kDrainageUsageCoefficients)
         if (!row.byType[column].empty())
             table.Text6[row.fixtureRow].setText(ui::toQString(row.byType[column]));
-}
-
-void form16::disableOtherCallersButtons(supply::Form17& table) {
-    table.Command6.setEnabled(false);
-    table.Command5.setEnabled(false);
-    table.Command3.setEnabled(false);
 }
 
 void form16::Option2_DblClick() {

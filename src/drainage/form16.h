@@ -97,8 +97,6 @@ class form16 : public ui::Form {
     virtual void writeFixtureRows(supply::Form17& table);
     // Table input of a concentrated-use building type: its usage coefficients.
     virtual void writeUsageCoefficients(supply::Form17& table, int buildingType);
-    // Table input shown: the table's buttons that serve other callers are of no use here.
-    virtual void disableOtherCallersButtons(supply::Form17& table);
     // The design flow q (L/s) before the largest fixture flow bounds it, as the text Text3 gets;
     // nothing when the inputs were refused.
     virtual std::optional<QString> designFlowText(double equivalents, double maxFlow);

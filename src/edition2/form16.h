@@ -19,8 +19,6 @@ class form16 : public drainage::form16 {
     void showAlpha(int /*buildingType*/) override {}
     void writeFixtureRows(supply::Form17& table) override;
     void writeUsageCoefficients(supply::Form17& table, int buildingType) override;
-    // The fixture table of this program has no buttons for other callers.
-    void disableOtherCallersButtons(supply::Form17& /*table*/) override {}
     std::optional<QString> designFlowText(double equivalents, double maxFlow) override;
 };
 
