@@ -19,16 +19,6 @@ form16::form16() {
     Command3.setCaption(QStringLiteral("清 零"));
 }
 
-void form16::Form_Load() {
-    for (const auto& type : drainage::kBuildingTypes) Combo1.addItem(ui::toQString(type.name));
-    ui::fillList(Combo2, drainage::kStackVentTypes);
-    ui::fillList(Combo3, drainage::kStackMaterials);
-    Combo1.setText(Combo1.list(0));
-    Combo2.setText(Combo2.list(0));
-    Combo3.setText(Combo3.list(0));
-    Option1.setValue(true);
-}
-
 void form16::Form_Unload(int&) {
     // A table input of this window ends with it: the table never returns sums into a later one.
     auto* table = forms::find<supply::Form17>();

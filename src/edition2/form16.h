@@ -10,7 +10,6 @@ class form16 : public drainage::form16 {
   public:
     form16();
 
-    void Form_Load() override;
     void Form_Unload(int& cancel) override;
 
   protected:
