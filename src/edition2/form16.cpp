@@ -4,6 +4,7 @@
 
 #include "drainage/stack_flow.h"
 #include "edition2/stack_tables.h"
+#include "edition2/supply_table_input.h"
 #include "edition2/supply_tables.h"
 #include "platform/dialogs.h"
 #include "platform/input_check.h"
@@ -34,13 +35,7 @@ std::span<const drainage::StackCapacityRow> form16::stackTable() const {
 // ---- table input ----
 
 void form16::writeFixtureRows(supply::Form17& table) {
-    table.expectRows(kDrainageFixtures.size(), "edition2::kDrainageFixtures");
-    for (int i = 0; i < table.rows(); ++i)
-        table.Text2[i].setText(QString::fromUtf8(kDrainageFixtures[i].name));
-    for (int i = 0; i < table.rows(); ++i)
-        table.Text3[i].setText(QString::fromUtf8(kDrainageFixtures[i].equivalent));
-    for (int i = 0; i < table.rows(); ++i)
-        table.Text4[i].setText(QString::fromUtf8(kDrainageFixtures[i].flow));
+    edition2::writeFixtureRows(table, kDrainageFixtures, "edition2::kDrainageFixtures");
 }
 
 void form16::writeUsageCoefficients(supply::Form17& table, int type) {

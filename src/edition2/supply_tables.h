@@ -18,19 +18,22 @@ inline constexpr std::size_t kFixtureRows = 22;
 // The flush-valve water closet: its quantity is the flush-valve count of the indoor supply calculation.
 inline constexpr int kFlushValveRow = 10;
 
-// Supply rows: name, equivalent, flow (L/s, equivalent × 0.2 as fixed texts) and the usage coefficients of
-// the supply building types 7 to 11.
-inline constexpr int kFirstConcentratedSupplyType = 7;
+// Both tables have usage coefficients for five concentrated-use building types.
 inline constexpr std::size_t kConcentratedTypeCount = 5;
 
-struct SupplyFixtureRow {
+// A fixture row: name, equivalent, flow (L/s, as a fixed text) and the usage coefficients of the
+// concentrated-use building types in their order.
+struct FixtureRow {
     const char* name;
     const char* equivalent;
     const char* flow;
-    std::array<const char*, kConcentratedTypeCount> coefficients;  // types 7, 8, 9, 10, 11
+    std::array<const char*, kConcentratedTypeCount> coefficients;
 };
 
-inline constexpr std::array<SupplyFixtureRow, kFixtureRows> kSupplyFixtures{{
+// Supply rows: the flow is equivalent × 0.2; the coefficients are those of the supply building types 7 to 11.
+inline constexpr int kFirstConcentratedSupplyType = 7;
+
+inline constexpr std::array<FixtureRow, kFixtureRows> kSupplyFixtures{{
     {"单阀洗涤盆、污水盆、盥洗槽", "1.00", "0.20", {"0.33", "0.15", "0.15", "0.15", "0.50"}},
     {"混水洗涤盆、污水盆、盥洗槽", "0.70", "0.14", {"0.33", "0.15", "0.15", "0.15", "0.70"}},
     {"单阀水嘴洗脸盆", "0.75", "0.15", {"0.80", "0.80", "0.50", "0.80", "0.70"}},
@@ -56,18 +59,11 @@ inline constexpr std::array<SupplyFixtureRow, kFixtureRows> kSupplyFixtures{{
 }};
 static_assert(kSupplyFixtures.size() == kFixtureRows);
 
-// Drainage rows: name, equivalent, flow (L/s, equivalent / 3 as fixed texts) and the usage coefficients
-// of the drainage building types 2 to 6; nullptr keeps the "1.00" the table's clear button wrote.
+// Drainage rows: the flow is equivalent / 3; the coefficients are those of the drainage building types 2 to
+// 6, nullptr keeping the "1.00" the table's clear button wrote.
 inline constexpr int kFirstConcentratedDrainageType = 2;
 
-struct DrainageFixtureRow {
-    const char* name;
-    const char* equivalent;
-    const char* flow;
-    std::array<const char*, kConcentratedTypeCount> coefficients;  // types 2, 3, 4, 5, 6
-};
-
-inline constexpr std::array<DrainageFixtureRow, kFixtureRows> kDrainageFixtures{{
+inline constexpr std::array<FixtureRow, kFixtureRows> kDrainageFixtures{{
     {"洗涤盆、污水盆", "1.00", "0.33", {"0.33", "0.15", "0.15", "0.15", "0.50"}},
     {"厨房、餐厅单格洗涤盆", "2.00", "0.67", {nullptr, nullptr, nullptr, nullptr, "0.70"}},
     {"厨房、餐厅双格洗涤盆", "3.00", "1.00", {nullptr, nullptr, nullptr, nullptr, "0.70"}},
