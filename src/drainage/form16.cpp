@@ -184,6 +184,10 @@ void form16::refuse(ui::TextBox& box, const QString& prompt) {
     box.selectAllText();
 }
 
+void form16::refuseEquivalents() {
+    refuse(Text1, kNoEquivalents);
+}
+
 void form16::showStackRow(int row) {
     Combo4.setListIndex(row);
     Combo5.setListIndex(row);
@@ -193,7 +197,7 @@ void form16::Command1_Click() {
     // Np and qmax must be numbers of at least 0: a square root of a negative Np, or text that is no
     // number, is refused before anything is written.
     const std::optional<double> equivalents = num::parseNumber(Text1.text());
-    if (!equivalents || *equivalents < 0) return refuse(Text1, kNoEquivalents);
+    if (!equivalents || *equivalents < 0) return refuseEquivalents();
     const std::optional<double> maxFlow = num::parseNumber(Text2.text());
     if (!maxFlow || *maxFlow < 0) return refuse(Text2, kNoMaxFlow);
 

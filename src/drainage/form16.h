@@ -87,6 +87,8 @@ class form16 : public ui::Form {
     // The diameter and capacity boxes hold the rows of a stack capacity table.
     void loadStackTable(std::span<const StackCapacityRow> rows);
     void refuse(ui::TextBox& box, const QString& prompt);
+    // The input-check message of Np, which no design flow can be calculated from.
+    void refuseEquivalents();
 
     // ---- The steps another edition of this window varies ----
     // The stack capacity table of the chosen material and vent type.

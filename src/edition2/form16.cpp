@@ -76,7 +76,7 @@ std::optional<QString> form16::designFlowText(double equivalents, double maxFlow
         if (maxFlow > num::parseNumber(flow).value_or(0)) flow = Text2.text();
     }
     if (!texts.finite()) {
-        refuse(Text1, QStringLiteral("请输入排水当量"));
+        refuseEquivalents();
         return std::nullopt;
     }
     return flow;

@@ -129,6 +129,20 @@ TEST_F(Indoor, RefusesEquivalentsThatAreNoNumberOfAtLeastZero) {
     }
 }
 
+// A table sum too large to calculate with is refused like Np, and nothing is written.
+TEST_F(Indoor, TableSumTooLargeIsRefused) {
+    supply::Form17& table = forms::get<supply::Form17>();
+    pick(f.Combo1, 2);
+    // 10^308 trough latrines of 2.50 L/s at the coefficient 1.00 run past the largest number.
+    table.Text5[15].setText(QString(308, QLatin1Char('9')));
+    f.Text3.setText("before");
+    calculate();
+    ASSERT_EQ(dlg().messages.size(), 1u);
+    EXPECT_EQ(dlg().messages[0].prompt, "请输入排水当量");
+    EXPECT_EQ(f.Text3.text(), "before");
+    EXPECT_TRUE(f.Text1.hasFocus());
+}
+
 // Closing the calculator during its table input closes the table too: a later 返回(&R) cannot write into
 // the calculator opened afresh.
 TEST_F(Indoor, TableInputEndsWithTheWindow) {
