@@ -1,11 +1,19 @@
 #include "edition2/form18.h"
 
+#include <string_view>
+
 #include "edition2/supply_table_input.h"
 #include "edition2/supply_tables.h"
 #include "platform/numtext.h"
 #include "supply/form17.h"
+#include "supply/supply_fixture_table.h"
 
 namespace edition2 {
+
+// The table input's wide layout writes the flush-valve row's full equivalent as Kelvora V3's table has it:
+// this program's row must read the same.
+static_assert(std::string_view(kSupplyFixtures[kFlushValveRow].equivalent) ==
+              supply::kSupplyFixtures[supply::kFlushValveRow].equivalent);
 
 void form18::Form_Load() {
     fillLists();
