@@ -107,7 +107,7 @@ std::shared_ptr<rainwater::RunStorm> form13::runStorm(const rainwater::RunSnapsh
 }
 
 std::string form13::backupText(std::span<const SegmentRow> segments) const {
-    return segmentListsText(segments);
+    return rainwater::segmentFileText(segments, kListsFile);
 }
 
 void form13::Command3_Click() {

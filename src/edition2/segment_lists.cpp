@@ -180,16 +180,22 @@ SegmentListGroup::SegmentListGroup(std::vector<SegmentList*> lists, QObject* par
         connect(bar, &QScrollBar::valueChanged, this, [this](int top) { follow(top); });
         // Each list lays out its rows anew on its own (rows added or removed, the list shown): it takes the
         // others' top row, within its range; one that loses the top row to its range takes the others along.
-        connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) { follow(std::min(top_, max)); });
+        connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) { follow(std::min(top(), max)); });
         // The lists go with their window, before this: nothing is followed once one has gone.
         connect(list, &QObject::destroyed, this, [this] { lists_.clear(); });
     }
 }
 
+int SegmentListGroup::top() const {
+    // The list that scrolled last shows it; one whose range was too short to follow shows a row above it.
+    int top = 0;
+    for (const SegmentList* list : lists_) top = std::max(top, list->verticalScrollBar()->value());
+    return top;
+}
+
 void SegmentListGroup::follow(int top) {
     if (following_) return;
     following_ = true;
-    top_ = top;
     for (SegmentList* list : lists_)
         if (list->verticalScrollBar()->value() != top) list->verticalScrollBar()->setValue(top);
     following_ = false;

@@ -60,10 +60,11 @@ class SegmentListGroup : public QObject {
     SegmentListGroup(std::vector<SegmentList*> lists, QObject* parent);
 
   private:
+    // The top row the lists show together.
+    int top() const;
     void follow(int top);
 
     std::vector<SegmentList*> lists_;
-    int top_ = 0;
     bool following_ = false;  // set while the lists are brought to one top row
 };
 

@@ -216,16 +216,10 @@ void Form14::导入_Click() {
     }
     if (!fitBesideKept(*read, start - 1)) return;
 
-    // One grid row per segment from the start row on; a segment that completes the grid's last row adds one.
+    // One grid row per segment from the start row on; a segment in the grid's last row adds one after it.
     const int count = static_cast<int>(read->segments.size());
-    int rowCount = rows();
-    for (int k = 0; k < count; ++k) {
-        const int r = start + k;
-        if (r >= rowCount) rowCount = r + 1;
-        if (r == rowCount - 1) ++rowCount;
-    }
     Grid1.setUpdatesEnabled(false);
-    growTo(rowCount);
+    growTo(start + count + 1);
     for (int k = 0; k < count; ++k) {
         const SegmentRow& s = read->segments[static_cast<std::size_t>(k)];
         Grid1.setCellText(start + k, 1, s.length);

@@ -45,7 +45,7 @@ constexpr int cellWidth(int column) {
     return kCellWidths[static_cast<std::size_t>(column)];
 }
 constexpr int kClientWidth = cellLeft(kColumnCount - 1) + cellWidth(kColumnCount - 1) + kRightMargin;
-constexpr int kClientHeight = 8280;
+constexpr int kClientHeight = Form15::kPanelTop + Form15::kPanelHeight;
 
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);

@@ -69,7 +69,8 @@ class Form15 : public ui::Form {
     // the totals under a full page stand clear of it; its controls keep their places in the window
     // (buttons at 7740, page labels at 7815).
     static constexpr int kPanelTop = 7650;
-    ui::Frame Frame1{client(), "Frame1", 0, kPanelTop, 11445, 630};
+    static constexpr int kPanelHeight = 630;  // to the bottom of the window
+    ui::Frame Frame1{client(), "Frame1", 0, kPanelTop, 11445, kPanelHeight};
     ui::CommandButton Command1{&Frame1, "Command1", 4260, 90, 1400, 400, QStringLiteral("<<上一页")};
     ui::CommandButton Command2{&Frame1, "Command2", 7320, 90, 1400, 400, QStringLiteral("下一页>>")};
     ui::Label Label5{&Frame1, "Label5", 10395, 165, 240, 255, QStringLiteral("第")};

@@ -43,7 +43,7 @@ int boxLength(std::string_view utf8) {
     return n;
 }
 
-SegmentFileRead readSegmentFile(std::string_view text, const SegmentFileLayout& layout, int maxSegments) {
+SegmentFileRead readSegmentFile(std::string_view text, const SegmentFileLayout& layout) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     const int perSegment = layout.linesPerSegment();
@@ -67,19 +67,19 @@ SegmentFileRead readSegmentFile(std::string_view text, const SegmentFileLayout& 
             out.longLine = out.linesRead;
         if (inSegment == 0) segmentEmpty = true;
         segmentEmpty = segmentEmpty && line.empty();
-        if (segmentsRead < maxSegments) lineOf(segment, layout, inSegment)->assign(line);
+        if (segmentsRead < kMaxSegments) lineOf(segment, layout, inSegment)->assign(line);
         ++out.linesRead;
         if (++inSegment == perSegment) {
             inSegment = 0;
             if (!segmentEmpty) {
                 // A segment past the limit: nothing after it is read.
-                if (segmentsRead >= maxSegments) {
+                if (segmentsRead >= kMaxSegments) {
                     out.tooMany = true;
                     return out;
                 }
                 out.usedSegments = segmentsRead + 1;
             }
-            if (segmentsRead < maxSegments) {
+            if (segmentsRead < kMaxSegments) {
                 out.segments.push_back(std::move(segment));
                 segment = SegmentRow{};
             }

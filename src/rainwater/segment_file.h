@@ -61,9 +61,8 @@ struct SegmentFileRead {
 // The segments of a segment data file. A line ends at a line feed or a carriage return (CR LF is one end);
 // a final line break adds no empty line. Every value line (length, area, runoff coefficient) must be empty
 // or a number, and the lines must make whole segments: empty lines left over after the last whole segment
-// are dropped, any other leftover marks the file as cut short. No more than maxSegments are kept: the
+// are dropped, any other leftover marks the file as cut short. No more than kMaxSegments are kept: the
 // reading stops at the first segment past them that holds text.
-SegmentFileRead readSegmentFile(std::string_view text, const SegmentFileLayout& layout = kGridFile,
-                                int maxSegments = kMaxSegments);
+SegmentFileRead readSegmentFile(std::string_view text, const SegmentFileLayout& layout = kGridFile);
 
 }  // namespace rainwater

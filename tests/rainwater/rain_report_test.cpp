@@ -139,6 +139,9 @@ TEST(SegmentFile, ThreeLinesPerRowEmptyRowsIncluded) {
     EXPECT_TRUE(bytes.endsWith("\r\n\r\n"));
 }
 
+// A layout with the id on a line of its own before the values, as Kelvora V2's lists write it.
+constexpr SegmentFileLayout withIds{true, "编号、长度、面积、径流系数"};
+
 // The lines of the whole segments read, in file order.
 std::vector<std::string> linesOf(const SegmentFileRead& read, const SegmentFileLayout& layout) {
     std::vector<std::string> out;
@@ -150,7 +153,6 @@ std::vector<std::string> linesOf(const SegmentFileRead& read, const SegmentFileL
 }
 
 TEST(SegmentFile, ReadsLinesAndRefusesWhatIsNoSegmentData) {
-    constexpr SegmentFileLayout withIds{true, "编号、长度、面积、径流系数"};
     struct Case {
         const char* text;
         std::vector<std::string> lines;  // of the whole segments
@@ -193,7 +195,6 @@ TEST(SegmentFile, ReadsLinesAndRefusesWhatIsNoSegmentData) {
 // A file never makes more segments than a window holds: the reading keeps the most a run takes, drops the
 // empty segments past them and stops at the first one past them that holds text, reading nothing after it.
 TEST(SegmentFile, ReadingStopsAtTheFirstSegmentPastTheLimit) {
-    constexpr SegmentFileLayout withIds{true, "编号、长度、面积、径流系数"};
     struct Case {
         const char* what;
         SegmentFileLayout layout;
@@ -239,7 +240,6 @@ TEST(SegmentFile, FieldsLongerThanABoxTakesAreRefused) {
     const std::string digits(kMaxFieldChars, '1');
     std::string astral;  // U+20000, four bytes in UTF-8, two units in a box
     for (int i = 0; i < kMaxFieldChars / 2; ++i) astral += "\xF0\xA0\x80\x80";
-    constexpr SegmentFileLayout withIds{true, "编号、长度、面积、径流系数"};
     struct Case {
         std::string id;
         std::string length;
