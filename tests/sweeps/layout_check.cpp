@@ -693,13 +693,10 @@ QStringList strayOverFrameFaults(ui::Form& window, const std::vector<QWidget*>& 
         if (lines.isNull()) continue;
         const QRect box = lines.translated(frame->mapTo(client, QPoint(0, 0)));
         for (QWidget* c : shown) {
+            // The frame holds the control at any depth (the control's own frame may lie in it); a control
+            // beside a frame in the same outer frame is no part of it.
             if (c == frame || frame->isAncestorOf(c) || c->isAncestorOf(frame) || qobject_cast<ui::Line*>(c))
                 continue;
-            // A frame in which the control's own frame lies holds it too.
-            bool inside = false;
-            for (QWidget* p = c->parentWidget(); p && p != client; p = p->parentWidget())
-                inside = inside || p->isAncestorOf(frame) || p == frame;
-            if (inside) continue;
             const auto* label = qobject_cast<const QLabel*>(c);
             const QRect g = label ? footprintOf(*c, client, frames).front()
                                   : QRect(c->mapTo(client, QPoint(0, 0)), c->size());
