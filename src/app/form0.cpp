@@ -12,7 +12,7 @@
 
 namespace app {
 
-Form0::Form0() : MainWindow(7785, 4080) {
+Form0::Form0() : MainWindow(7035 + kWider, 4080) {
     widenCalculator();
     const QColor blue(0, 0, 255);
     for (QWidget* w : std::initializer_list<QWidget*>{&Frame4, &Frame5, &Label2, &Label24, &Label3, &Label7})
@@ -25,26 +25,24 @@ Form0::Form0() : MainWindow(7785, 4080) {
 }
 
 void Form0::widenCalculator() {
-    // The calculator's part of the window is 750 twips wider than designed: the material list shows every
-    // material whole in the window font ("PP-R冷水管PN1.25MPa"), and the unit of the unit head loss stands to
-    // the right of its box. The columns right of the lists, the buttons and the panels move with it.
-    constexpr int kMore = 750;
-    ui::place(&Frame3, 45, 3105, 3400 + kMore, 915);
-    for (ui::Label* line : {&Label4, &Label5, &Label6}) ui::setWidthTw(line, 3200 + kMore);
-    ui::place(&Frame1, 45, 45, 4400 + kMore, 1545);
-    ui::place(&Combo1, 120, 495, 1950 + kMore, 315);
-    ui::place(&Combo2, 120, 1125, 1950 + kMore, 315);
+    // The material list shows every material whole in the window font ("PP-R冷水管PN1.25MPa"), and the unit
+    // of the unit head loss stands to the right of its box. The columns right of the lists, the buttons and
+    // the panels move with it.
+    ui::place(&Frame3, 45, 3105, 3400 + kWider, 915);
+    for (ui::Label* line : {&Label4, &Label5, &Label6}) ui::setWidthTw(line, 3200 + kWider);
+    ui::place(&Frame1, 45, 45, 4400 + kWider, 1545);
+    ui::place(&Combo1, 120, 495, 1950 + kWider, 315);
+    ui::place(&Combo2, 120, 1125, 1950 + kWider, 315);
     for (QWidget* moved :
          std::initializer_list<QWidget*>{&Label11, &Text1, &Label12, &Text2, &Label14, &Text3, &Label15,
                                          &Combo4, &Command1, &Command2, &Command3})
-        ui::setLeftTw(moved, ui::leftTw(moved) + kMore);
-    ui::place(&Frame2, 45, 1665, 4400 + kMore, 1365);
+        ui::setLeftTw(moved, ui::leftTw(moved) + kWider);
+    ui::place(&Frame2, 45, 1665, 4400 + kWider, 1365);
     // The results' right column: the factor, and the unit head loss with "mH2O/m" after its box.
     ui::place(&Label17, 2400, 300, 1150, 240);
     ui::place(&Text7, 3600, 270, 930, 315);
     ui::place(&Label19, 2400, 660, 800, 240);
-    ui::place(&Text6, 3240, 630, 930, 315);
-    ui::place(&Label21, 4230, 660, 810, 240);
+    placeUnitHeadLossBox(3240, 930);
 }
 
 void Form0::buildMenu() {

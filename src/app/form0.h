@@ -27,10 +27,10 @@ class Form0 : public MainWindow {
     void 更新_Click();
     void 作者_Click();
 
-    // Notice and version panels
-    ui::Frame Frame4{client(), "Frame4", 5300, 45, 2445, 2985, QStringLiteral("软件说明")};
+    // Notice and version panels, right of the widened calculator
+    ui::Frame Frame4{client(), "Frame4", 4550 + kWider, 45, 2445, 2985, QStringLiteral("软件说明")};
     ui::Label Label2{&Frame4, "Label2", 135, 270, 2300, 2500};
-    ui::Frame Frame5{client(), "Frame5", 5300, 3105, 2445, 915, QStringLiteral("版本信息")};
+    ui::Frame Frame5{client(), "Frame5", 4550 + kWider, 3105, 2445, 915, QStringLiteral("版本信息")};
     ui::Label Label24{&Frame5, "Label24", 135, 180, 2175, 240, QStringLiteral("Kelvora")};
     ui::Label Label3{&Frame5, "Label3", 135, 410, 2175, 240, versionLabel()};
     ui::Label Label7{&Frame5, "Label7", 135, 640, 2175, 240, QStringLiteral("Build_2009_0106")};
@@ -70,6 +70,8 @@ class Form0 : public MainWindow {
     ui::MenuItem* 帮助;
 
   private:
+    // The calculator's part of the window is this many twips wider than designed (see widenCalculator).
+    static constexpr int kWider = 750;
     void widenCalculator();
     void buildMenu();
 };

@@ -30,8 +30,6 @@ struct Block {
 // Thanks to the people who sent in formulas and suggestions.
 const QString kFormulaCredit = QStringLiteral("（感谢热心用户提供公式）");
 const QString kSuggestionCredit = QStringLiteral("（感谢热心用户提供资料与建议）");
-// Who made the program: the one line of the author's details that is true to publish.
-const QString kTeam = QStringLiteral("作者：Kelvora 开发组");
 
 }  // namespace
 
@@ -147,7 +145,7 @@ QString authorMessage(const QString& designReferencesAt, const QString& updateLo
     // No address, telephone or mail box is published: the message names the team and where the program
     // itself answers questions.
     return QStringList{
-        kTeam,
+        teamLine(),
         QStringLiteral("设计依据：") + designReferencesAt,
         QStringLiteral("更新日志：") + updateLogAt,
         QStringLiteral("使用提示：部分计算窗口的菜单“使用提示”"),
@@ -160,13 +158,18 @@ QString authorMessage() {
                          QStringLiteral("菜单“帮助—更新日志”（F11）"));
 }
 
+QString teamLine() {
+    return QStringLiteral("作者：Kelvora 开发组");
+}
+
 QString noticeText() {
     return QStringLiteral("    ") + QChar(10) +
            QStringLiteral("     软件使用过程中，您有任何建议或意见，欢迎随时与作者联系，以便完善。谢谢!");
 }
 
 QStringList contactPanelLines() {
-    return {kTeam, QStringLiteral("设计依据：见主菜单“帮助”"), QStringLiteral("更新日志：见主菜单“帮助”")};
+    return {teamLine(), QStringLiteral("设计依据：见主菜单“帮助”"),
+            QStringLiteral("更新日志：见主菜单“帮助”")};
 }
 
 QString rightsNotice() {

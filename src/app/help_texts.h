@@ -18,6 +18,8 @@ QString authorMessage(const QString& designReferencesAt, const QString& updateLo
 // Kelvora V3's.
 QString authorMessage();
 
+// Who made the program: the one line of the author's details that is true to publish.
+QString teamLine();
 // Main window notice text and the three lines of the maker's panel (the team, where help is found).
 QString noticeText();
 QStringList contactPanelLines();

@@ -40,6 +40,12 @@ MainWindow::MainWindow(int clientWidth, int clientHeight)
     }
 }
 
+void MainWindow::placeUnitHeadLossBox(int left, int width) {
+    constexpr int kUnitGap = 60;
+    ui::place(&Text6, left, 630, width, 315);
+    ui::place(&Label21, left + width + kUnitGap, 660, 810, 240);
+}
+
 const PipeMaterial* MainWindow::materialNamed(const QString& name) const {
     for (const PipeMaterial& m : materials())
         if (ui::toQString(m.name) == name) return &m;

@@ -70,8 +70,8 @@ class MainWindow : public ui::Form {
     ui::TextBox Text4{&Frame2, "Text4", 1080, 630, 1180, 315, QStringLiteral("0")};
     ui::Label Label19{&Frame2, "Label19", 2400, 660, 1100, 240, QStringLiteral("单位水损i")};
     ui::TextBox Text6{&Frame2, "Text6", 3300, 630, 970, 315, QStringLiteral("0")};
-    // Right of its box, in the wider results frame of either program (each places the column).
-    ui::Label Label21{&Frame2, "Label21", 4300, 660, 810, 240, QStringLiteral("mH2O/m")};
+    // Under its box as designed; each program moves it right of the box (placeUnitHeadLossBox).
+    ui::Label Label21{&Frame2, "Label21", 3300, 960, 970, 240, QStringLiteral("mH2O/m")};
     ui::Label Label20{&Frame2, "Label20", 120, 1020, 1000, 240, QStringLiteral("沿程水损iL")};
     ui::TextBox Text5{&Frame2, "Text5", 1080, 990, 1180, 315, QStringLiteral("0")};
     ui::Label Label23{&Frame2, "Label23", 2300, 1020, 700, 240, QStringLiteral("mH2O")};
@@ -87,6 +87,9 @@ class MainWindow : public ui::Form {
   protected:
     // clientWidth, clientHeight: the program's design client area in twips.
     MainWindow(int clientWidth, int clientHeight);
+    // Places the unit head loss box in its row of the results frame (left and width in twips), with its unit
+    // "mH2O/m" right after it: each program has its own column, and the unit follows the box.
+    void placeUnitHeadLossBox(int left, int width);
 
   private:
     void clearResults();

@@ -13,7 +13,7 @@
 
 namespace edition2 {
 
-// The window is 750 twips wider than designed (see placeControls).
+// The window is kWider twips wider than designed (see placeControls).
 Form0::Form0() : app::MainWindow(4605 + kWider, 4095) {
     // All five lists take typing; only a pick from a list runs its Click handler.
     for (ui::ComboBox* list : {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5})
@@ -77,8 +77,7 @@ void Form0::placeControls() {
     ui::place(&Label17, 2775, 300, 1100, 240);
     ui::place(&Text7, 3885, 270, 840, 315);
     ui::place(&Label19, 2130, 660, 1150, 240);
-    ui::place(&Text6, 3300, 630, 975, 315);
-    ui::place(&Label21, 4335, 660, 810, 240);
+    placeUnitHeadLossBox(3300, 975);
 }
 
 void Form0::buildMenu() {

@@ -24,7 +24,7 @@ logo::logo() : ui::Form(kName, QString(), 5460, 3180, {ui::Border::FixedDialog, 
     ui::setFont(&ver, QStringLiteral("宋体"), 10.5);
     ver.setAutoSize(true);
     ui::setFont(&Label1, QStringLiteral("宋体"), 10.5, true);
-    Label3.setCaption(app::contactPanelLines().value(0));
+    Label3.setCaption(app::teamLine());
     Label5.setCaption(app::contactLine());
     ui::place(&strip, kStripLeft, kStripTop, 5400 - 2 * kStripLeft, kStripHeight);
     ui::setForeColor(&Label4, QColor(255, 0, 0));

@@ -140,6 +140,15 @@ QString textFault(const QFont& font, const QString& text, const QRect& room, Qt:
     return {};
 }
 
+// Where a text's glyphs are, laid out in the room with the alignment (in the room's coordinates).
+QRect textInk(const QFont& font, const QString& text, const QRect& room, bool wrap, Qt::Alignment align) {
+    const LaidOutText laid = layOut(font, text, room.width(), wrap, align);
+    const auto [top, bottom] = inkRows(laid, room.height(), align);
+    return QRect(
+        QPoint(room.left() + static_cast<int>(std::floor(laid.ink.left())), room.top() + top),
+        QPoint(room.left() + static_cast<int>(std::ceil(laid.ink.right())) - 1, room.top() + bottom));
+}
+
 // Where a label lays out its text: our labels draw it raised (ui::Label::textRect).
 QRect textRoomOf(const QLabel& l) {
     if (auto* ours = qobject_cast<const ui::Label*>(&l)) return ours->textRect();
@@ -156,12 +165,7 @@ QRect inkOf(const QLabel& l) {
     }
     if (l.textFormat() == Qt::RichText || (l.textFormat() == Qt::AutoText && Qt::mightBeRichText(l.text())))
         return QRect(l.pos(), QSize(std::min(l.width(), l.sizeHint().width()), l.height()));
-    const QRect room = textRoomOf(l);
-    const LaidOutText laid = layOut(l.font(), l.text(), room.width(), l.wordWrap(), l.alignment());
-    const auto [top, bottom] = inkRows(laid, room.height(), l.alignment());
-    const int left = room.left() + static_cast<int>(std::floor(laid.ink.left()));
-    const int right = room.left() + static_cast<int>(std::ceil(laid.ink.right())) - 1;
-    return QRect(QPoint(left, room.top() + top), QPoint(right, room.top() + bottom)).translated(l.pos());
+    return textInk(l.font(), l.text(), textRoomOf(l), l.wordWrap(), l.alignment()).translated(l.pos());
 }
 
 QString labelFault(const QLabel& l) {
@@ -298,6 +302,21 @@ QString frameCaptionFault(const QGroupBox& frame) {
     return {};
 }
 
+// The widget as the style draws it alone, without its children, on a transparent image.
+QImage drawnAlone(QWidget& w) {
+    QImage image(w.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    w.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+// Whether a pixel is drawn (a line, a mark, a glyph), not background.
+bool standsOut(QRgb p, QRgb background) {
+    return std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
+               std::abs(qBlue(p) - qBlue(background)) >
+           60;
+}
+
 // The lines of a frame and the glyphs of its caption, in the frame's coordinates, found where the style
 // really draws them: the frame is drawn alone (without its controls) and its lines are the rows and
 // columns that are mostly not background.
@@ -307,17 +326,10 @@ struct FrameParts {
 };
 
 FrameParts partsOf(QGroupBox& frame) {
-    QImage image(frame.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    frame.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QImage image = drawnAlone(frame);
     const int w = image.width(), h = image.height();
     const QRgb background = image.pixel(w / 2, h / 2);
-    auto differs = [&](int x, int y) {
-        const QRgb p = image.pixel(x, y);
-        return std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
-                   std::abs(qBlue(p) - qBlue(background)) >
-               60;
-    };
+    auto differs = [&](int x, int y) { return standsOut(image.pixel(x, y), background); };
     auto rowIsLine = [&](int y) {
         int n = 0;
         for (int x = 0; x < w; ++x) n += differs(x, y);
@@ -351,6 +363,13 @@ FrameParts partsOf(QGroupBox& frame) {
     }
     parts.captionInk = ink;
     return parts;
+}
+
+// The parts of the frame, found once per look at a window.
+const FrameParts& knownParts(QGroupBox& frame, std::map<QGroupBox*, FrameParts>& frames) {
+    auto known = frames.find(&frame);
+    if (known == frames.end()) known = frames.emplace(&frame, partsOf(frame)).first;
+    return known->second;
 }
 
 QString crossedByFrame(QGroupBox& frame, const QWidget& c, const FrameParts& parts) {
@@ -440,6 +459,12 @@ QString fontFault(const ui::Form& window, const QWidget& c) {
     return {};
 }
 
+// Blank pixels between two rectangles across and down (negative where they overlap).
+std::pair<int, int> blankBetween(const QRect& a, const QRect& b) {
+    return {std::max(b.left() - a.right(), a.left() - b.right()) - 1,
+            std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1};
+}
+
 // Where an option button or check box draws its mark, and the room of its caption, in its own coordinates.
 std::pair<QRect, QRect> markAndRoom(const QAbstractButton& b) {
     const bool option = qobject_cast<const QRadioButton*>(&b) != nullptr;
@@ -459,13 +484,12 @@ std::vector<QRect> footprintOf(QWidget& c, QWidget* client, std::map<QGroupBox*,
     const QPoint origin = c.mapTo(client, QPoint(0, 0));
     if (auto* l = qobject_cast<QLabel*>(&c)) return {inkOf(*l).translated(origin - l->pos())};
     if (auto* frame = qobject_cast<QGroupBox*>(&c)) {
-        auto known = frames.find(frame);
-        if (known == frames.end()) known = frames.emplace(frame, partsOf(*frame)).first;
-        const QRect r = known->second.lines.translated(origin);
+        const FrameParts& parts = knownParts(*frame, frames);
+        const QRect r = parts.lines.translated(origin);
         if (r.isNull()) return {};
         return {QRect(r.left(), r.top(), r.width(), 1), QRect(r.left(), r.bottom(), r.width(), 1),
                 QRect(r.left(), r.top(), 1, r.height()), QRect(r.right(), r.top(), 1, r.height()),
-                known->second.captionInk.translated(origin)};
+                parts.captionInk.translated(origin)};
     }
     if (qobject_cast<QRadioButton*>(&c) || qobject_cast<QCheckBox*>(&c)) {
         auto& b = static_cast<QAbstractButton&>(c);
@@ -518,7 +542,7 @@ QStringList labelGapFaults(ui::Form& window, const std::vector<QWidget*>& shown,
             for (const QRect& o : footprintOf(*other, client, frames)) {
                 if (o.isEmpty() || (covers && labelArea.contains(o))) continue;
                 const bool sameRow = ink.top() <= o.bottom() && o.top() <= ink.bottom();
-                const int gap = std::max(o.left() - ink.right(), ink.left() - o.right()) - 1;
+                const int gap = blankBetween(ink, o).first;
                 if (ink.intersects(o))
                     fault = QStringLiteral(": text runs into %1 (%2 x %3 px)")
                                 .arg(pathOf(other))
@@ -541,39 +565,22 @@ QStringList labelGapFaults(ui::Form& window, const std::vector<QWidget*>& shown,
 // caption's glyphs (a focus frame around the caption is no part of it).
 std::vector<QRect> optionInk(QAbstractButton& b, QWidget* client) {
     const auto [mark, room] = markAndRoom(b);
-    QImage image(b.size(), QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    b.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    const QImage image = drawnAlone(b);
     const QRect inImage = mark & image.rect();
     QRect markInk;
     if (!inImage.isEmpty()) {
         const QRgb background = image.pixel(inImage.topLeft());
         for (int y = inImage.top(); y <= inImage.bottom(); ++y)
-            for (int x = inImage.left(); x <= inImage.right(); ++x) {
-                const QRgb p = image.pixel(x, y);
-                if (std::abs(qRed(p) - qRed(background)) + std::abs(qGreen(p) - qGreen(background)) +
-                        std::abs(qBlue(p) - qBlue(background)) >
-                    60)
-                    markInk |= QRect(x, y, 1, 1);
-            }
+            for (int x = inImage.left(); x <= inImage.right(); ++x)
+                if (standsOut(image.pixel(x, y), background)) markInk |= QRect(x, y, 1, 1);
     }
-    QRect textInk;
+    QRect captionInk;
     if (!b.text().isEmpty()) {
-        const LaidOutText laid = layOut(b.font(), shown(b.text()), room.width(), false);
-        const auto [top, bottom] = inkRows(laid, room.height(), Qt::AlignVCenter);
-        const int left = room.left() + static_cast<int>(std::floor(laid.ink.left()));
-        const int right =
-            std::min(room.right(), room.left() + static_cast<int>(std::ceil(laid.ink.right())) - 1);
-        textInk = QRect(QPoint(left, room.top() + top), QPoint(right, room.top() + bottom));
+        captionInk = textInk(b.font(), shown(b.text()), room, false, Qt::AlignLeft | Qt::AlignVCenter);
+        captionInk.setRight(std::min(captionInk.right(), room.right()));
     }
     const QPoint origin = b.mapTo(client, QPoint(0, 0));
-    return {markInk.translated(origin), textInk.translated(origin)};
-}
-
-// Blank pixels between two rectangles across and down (negative where they overlap).
-std::pair<int, int> blankBetween(const QRect& a, const QRect& b) {
-    return {std::max(b.left() - a.right(), a.left() - b.right()) - 1,
-            std::max(b.top() - a.bottom(), a.top() - b.bottom()) - 1};
+    return {markInk.translated(origin), captionInk.translated(origin)};
 }
 
 // Option buttons and check boxes keep their marks and captions apart, so that each reads as a choice of its
@@ -682,18 +689,14 @@ QStringList strayOverFrameFaults(ui::Form& window, const std::vector<QWidget*>& 
     for (QWidget* f : shown) {
         auto* frame = qobject_cast<QGroupBox*>(f);
         if (!frame) continue;
-        auto known = frames.find(frame);
-        if (known == frames.end()) known = frames.emplace(frame, partsOf(*frame)).first;
-        if (known->second.lines.isNull()) continue;
-        const QRect box = known->second.lines.translated(frame->mapTo(client, QPoint(0, 0)));
+        const QRect lines = knownParts(*frame, frames).lines;
+        if (lines.isNull()) continue;
+        const QRect box = lines.translated(frame->mapTo(client, QPoint(0, 0)));
         for (QWidget* c : shown) {
+            // The frame holds the control at any depth (the control's own frame may lie in it); a control
+            // beside a frame in the same outer frame is no part of it.
             if (c == frame || frame->isAncestorOf(c) || c->isAncestorOf(frame) || qobject_cast<ui::Line*>(c))
                 continue;
-            // A frame in which the control's own frame lies holds it too.
-            bool inside = false;
-            for (QWidget* p = c->parentWidget(); p && p != client; p = p->parentWidget())
-                inside = inside || p->isAncestorOf(frame) || p == frame;
-            if (inside) continue;
             const auto* label = qobject_cast<const QLabel*>(c);
             const QRect g = label ? footprintOf(*c, client, frames).front()
                                   : QRect(c->mapTo(client, QPoint(0, 0)), c->size());
@@ -744,9 +747,7 @@ QStringList layoutFaults(ui::Form& window) {
             frame ? QRect(frame->mapTo(window.client(), QPoint(0, 0)), frame->size()) : QRect();
         // The controls of a frame kept wholly outside the client area are hidden fields.
         if (frame && frameOnClient.intersects(client)) {
-            auto known = frames.find(frame);
-            if (known == frames.end()) known = frames.emplace(frame, partsOf(*frame)).first;
-            const QString crossed = crossedByFrame(*frame, *c, known->second);
+            const QString crossed = crossedByFrame(*frame, *c, knownParts(*frame, frames));
             if (!crossed.isEmpty()) faults << pathOf(c) + QStringLiteral(": ") + crossed;
         }
     }

@@ -4,9 +4,9 @@
 
 #include <QStringList>
 
-class QMessageBox;
-
 #include "platform/form.h"
+
+class QMessageBox;
 
 namespace sweeps {
 

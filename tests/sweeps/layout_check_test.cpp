@@ -159,6 +159,12 @@ class BadRows : public ui::Form {
     ui::Label LabelClear{&FrameUnits, "LabelClear", 120, 600, 540, 240, QStringLiteral("mH2O")};
     // a box of the window laid over a frame
     ui::TextBox TextOver{client(), "TextOver", 600, 700, 600, 300, QStringLiteral("0")};
+    // a box of an outer frame laid over a frame beside it in the same outer frame, and a box inside that
+    // inner frame
+    ui::Frame FrameOuter{client(), "FrameOuter", 4950, 45, 1000, 1100, QStringLiteral("外")};
+    ui::Frame FrameInner{&FrameOuter, "FrameInner", 60, 240, 880, 400, QStringLiteral("内")};
+    ui::TextBox TextInInner{&FrameInner, "TextInInner", 90, 180, 400, 180, QStringLiteral("0")};
+    ui::TextBox TextOverInner{&FrameOuter, "TextOverInner", 120, 540, 500, 300, QStringLiteral("0")};
     // two lists side by side, of which only one is scrolled, and two (lower) that scroll together
     ui::ListBox ListLeft{client(), "ListLeft", 45, 1200, 900, 1200};
     ui::ListBox ListRight{client(), "ListRight", 1000, 1200, 900, 1200};
@@ -225,15 +231,16 @@ TEST_F(LayoutCheck, FindsWhatTheDrivenWindowsShowAndNothingElse) {
     auto reported = [&](const char* control) {
         return faults.filter(QStringLiteral("/") + QString::fromLatin1(control) + ':').size();
     };
-    for (const char* bad : {"OptionA", "TextOver", "ListCut"})
+    for (const char* bad : {"OptionA", "TextOver", "TextOverInner", "ListCut"})
         EXPECT_GT(reported(bad), 0) << bad << " not reported in:\n" << all.toStdString();
     EXPECT_GT(faults.filter(QStringLiteral("LabelAgainstLine: text touches the lines of FrameUnits")).size(),
               0)
         << all.toStdString();
     EXPECT_GT(faults.filter(QStringLiteral("ListRight: shows row 0 at its top beside row")).size(), 0)
         << all.toStdString();
-    for (const char* good : {"OptionC", "OptionD", "LabelClear", "ListAlone", "ListFollows", "ListTold",
-                             "FrameNear", "FrameApart", "FrameUnits"})
+    for (const char* good :
+         {"OptionC", "OptionD", "LabelClear", "ListAlone", "ListFollows", "ListTold", "FrameNear",
+          "FrameApart", "FrameUnits", "FrameOuter", "FrameInner", "TextInInner"})
         EXPECT_EQ(reported(good), 0) << good << " reported:\n" << all.toStdString();
 }
 

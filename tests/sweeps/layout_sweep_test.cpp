@@ -6,10 +6,12 @@
 //  - a list box shows every row whole (or tells it in the row's tooltip), and lists side by side with the
 //    same rows show the same rows at every moment;
 //  - a text box whose text is wider than the box shows the text's beginning;
-//  - no control of a frame is crossed by the frame's lines or covered by its caption;
+//  - no control of a frame is crossed by the frame's lines or covered by its caption, and a label's text
+//    keeps at least 2 px from the lines; no control lies over a frame it is not part of;
 //  - no label's text runs into another control, and it keeps at least 2 px from the control next to it in
 //    its row and from the edges of the client area;
-//  - the marks and captions of two option buttons or check boxes keep at least 4 px apart;
+//  - the mark of an option button or check box keeps at least 4 px from another's mark or caption, and two
+//    of their captions keep 2 px apart;
 //  - every text is drawn in the window font's size or larger (unless its design gives the control a smaller
 //    font, listed in layout_check.cpp), each character in the control's face, the faces the program maps it
 //    to, the window font or the symbol font, never in a fallback the system picks;

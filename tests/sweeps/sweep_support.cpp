@@ -100,8 +100,6 @@ void SweepTest::TearDown() {
 ui::Form* SweepTest::fresh(const QString& name) {
     forms::destroyAll();
     settle();
-    // Under the fixture's manual time no clock tick (a blinking notice, a scrolling one) comes between an
-    // input and the look at the window.
     ui::Form* window = openAsFromMenu(name);
     settle();
     return window;
