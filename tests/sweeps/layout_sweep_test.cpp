@@ -345,6 +345,16 @@ TEST_F(ResultTableSweep, FullLastPageOfTwentyRows) {
     ASSERT_NE(next, nullptr);
     next->press();
     sweeps::settle();
+    // The page shown is the second and holds twenty rows: its first column's twentieth cell is in use, and
+    // there is no twenty-first.
+    auto* page = qobject_cast<QLabel*>(control(*table, "Label6"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(), "2");
+    auto* last = qobject_cast<QLineEdit*>(control(*table, "Text1(19)"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_FALSE(last->text().isEmpty());
+    EXPECT_EQ(control(*table, "Text1(20)"), nullptr);
     const QStringList faults = sweeps::layoutFaults(*table);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
