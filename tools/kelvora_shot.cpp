@@ -24,6 +24,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
 #include <cstdio>
@@ -98,7 +99,9 @@ QWidget* control(const Target& t) {
 }
 
 // Runs one step; false (with a message) when it names nothing it can act on.
-bool runStep(const QString& step, ui::Form*& shownWindow, QuietDialogs& dialogs, ui::ComboBox*& popup) {
+// A step that closes the window shown (a return button) leaves shownWindow empty.
+bool runStep(const QString& step, QPointer<ui::Form>& shownWindow, QuietDialogs& dialogs,
+             ui::ComboBox*& popup) {
     const int colon = step.indexOf(':');
     const QString verb = step.left(colon);
     const QString arg = step.mid(colon + 1);
@@ -218,7 +221,7 @@ int main(int argc, char** argv) {
     const QString& file = args[1];
 
     QWidget* shown = nullptr;
-    ui::Form* shownWindow = nullptr;
+    QPointer<ui::Form> shownWindow;
     ui::ComboBox* popup = nullptr;
     std::unique_ptr<QFileDialog> saveAs;
     app::MainWindow& main = forms::get<app::MainWindow>();
@@ -246,6 +249,10 @@ int main(int argc, char** argv) {
                 return usage();
             }
             settle();
+        }
+        if (!shownWindow) {
+            std::fprintf(stderr, "the steps closed the window; shot:Window names the one to show\n");
+            return 1;
         }
         shown = shownWindow;
     }

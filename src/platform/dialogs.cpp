@@ -232,10 +232,7 @@ int answerOf(const QMessageBox& box) {
         return clicked->property(kAnswer).toInt();
     // Closed without a button (the window's close box): the Esc answer.
     const QList<QAbstractButton*> buttons = box.buttons();
-    if (buttons.size() == 1) return buttons.front()->property(kAnswer).toInt();
-    for (const QAbstractButton* b : buttons)
-        if (b->property(kAnswer).toInt() == vb::Cancel) return vb::Cancel;
-    return vb::Cancel;
+    return buttons.size() == 1 ? buttons.front()->property(kAnswer).toInt() : vb::Cancel;
 }
 
 int defaultAnswer(int style) {

@@ -5,10 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QString>
-#include <QStringList>
-#include <functional>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/controls.h"

@@ -24,7 +24,7 @@ class TextBox : public QLineEdit {
     // Convenience for the two most common behaviours.
     void selectAllOnFocus();
     void numericOnly();
-    // Types one character as the user would, through KeyPress (used by windows that forward keys).
+    // Selects the whole text, so that what the user types next replaces it.
     void selectAllText() { setSelection(0, text().length()); }
 
   protected:

@@ -11,53 +11,34 @@
 namespace textfile {
 namespace {
 
-// The C library's iconv between two encodings without shift states, opened once and used for many
-// pieces of text.
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (opened()) iconv_close(cd_);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Appends the bytes converted to out; false on input that is not valid in the source encoding.
-    bool append(std::string_view in, QByteArray& out) {
-        if (!opened()) return false;
-        const qsizetype start = out.size();
-        // Twice the bytes are enough between UTF-8 and GB18030 either way; more room is made if not.
-        out.resize(start + static_cast<qsizetype>(in.size()) * 2 + 16);
-        char* src = const_cast<char*>(in.data());
-        size_t srcLeft = in.size();
-        char* dst = out.data() + start;
-        size_t dstLeft = static_cast<size_t>(out.size() - start);
-        while (srcLeft > 0) {
-            if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) != static_cast<size_t>(-1)) continue;
-            if (errno != E2BIG) {
-                out.resize(start);
-                return false;
-            }
-            const auto used = dst - out.data();
-            out.resize(out.size() * 2);
-            dst = out.data() + used;
-            dstLeft = static_cast<size_t>(out.size() - used);
-        }
-        out.resize(dst - out.data());
-        return true;
-    }
-
-  private:
-    bool opened() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-    iconv_t cd_;
-};
-
-// Converts bytes between two encodings; nothing on invalid input.
+// Converts bytes between two encodings with the C library's iconv; nothing on invalid input.
 std::optional<QByteArray> convert(const QByteArray& in, const char* to, const char* from) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
     QByteArray out;
-    Converter converter(to, from);
-    if (!converter.append(std::string_view(in.constData(), static_cast<std::size_t>(in.size())), out))
-        return std::nullopt;
+    out.resize(in.size() * 4 + 16);
+    char* src = const_cast<char*>(in.constData());
+    size_t srcLeft = static_cast<size_t>(in.size());
+    char* dst = out.data();
+    size_t dstLeft = static_cast<size_t>(out.size());
+    bool ok = true;
+    while (srcLeft > 0) {
+        if (iconv(cd, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1)) {
+            if (errno == E2BIG) {
+                const auto used = dst - out.data();
+                out.resize(out.size() * 2);
+                dst = out.data() + used;
+                dstLeft = static_cast<size_t>(out.size() - used);
+                continue;
+            }
+            ok = false;
+            break;
+        }
+    }
+    const auto used = dst - out.data();
+    iconv_close(cd);
+    if (!ok) return std::nullopt;
+    out.resize(used);
     return out;
 }
 
@@ -161,78 +142,42 @@ char32_t nextCodePoint(std::string_view utf8, std::size_t& i) {
     return c;
 }
 
-// Adds the characters of a stretch of text, given in both encodings.
-void addStretch(Reading& reading, std::string_view utf8, std::string_view gb) {
+// How a text reads, given in UTF-8 and in GB18030.
+Reading readingOf(std::string_view utf8, std::string_view gb) {
+    Reading reading;
     for (std::size_t i = 0; i < utf8.size();) {
         const char32_t c = nextCodePoint(utf8, i);
         const std::size_t length = gbCharLength(gb);
         reading.add(c, gb.substr(0, length));
         gb.remove_prefix(length);
     }
-}
-
-// The text is read a slice at a time, each ending between two characters, so that no second copy of a
-// large file is made for the choice.
-constexpr std::size_t kSlice = 64 * 1024;
-
-std::size_t utf8SliceEnd(std::string_view utf8, std::size_t start) {
-    std::size_t end = std::min(utf8.size(), start + kSlice);
-    while (end < utf8.size() && (static_cast<unsigned char>(utf8[end]) & 0xC0) == 0x80) --end;
-    return end;
-}
-
-std::size_t gbSliceEnd(std::string_view gb, std::size_t start) {
-    std::size_t end = start;
-    while (end < gb.size() && end - start < kSlice) end += gbCharLength(gb.substr(end));
-    return end;
-}
-
-// How the bytes read as GB18030 or as UTF-8 (which they are known to be); nothing when they are no
-// GB18030 text.
-std::optional<Reading> readingOf(std::string_view bytes, bool asGb18030) {
-    Converter toOther(asGb18030 ? "UTF-8" : "GB18030", asGb18030 ? "GB18030" : "UTF-8");
-    Reading reading;
-    QByteArray other;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = asGb18030 ? gbSliceEnd(bytes, at) : utf8SliceEnd(bytes, at);
-        const std::string_view slice = bytes.substr(at, end - at);
-        other.clear();
-        if (!toOther.append(slice, other)) return std::nullopt;
-        const std::string_view converted(other.constData(), static_cast<std::size_t>(other.size()));
-        if (asGb18030)
-            addStretch(reading, converted, slice);
-        else
-            addStretch(reading, slice, converted);
-        at = end;
-    }
     return reading;
 }
 
-// Whether bytes that are valid UTF-8 are GB18030 text instead: they are a GB18030 text that reads as
-// Chinese where the UTF-8 reading does not, or whose characters are the more common ones. Where both
-// readings are alike, GB18030 is taken, the encoding the programs write.
-bool readsBetterAsGb18030(const QByteArray& bytes) {
-    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    // ASCII reads the same either way; a byte order mark says UTF-8.
-    if (std::all_of(view.begin(), view.end(), [](char b) { return static_cast<unsigned char>(b) < 0x80; }) ||
-        view.starts_with("\xEF\xBB\xBF"))
-        return false;
-    const std::optional<Reading> gb = readingOf(view, true);
-    if (!gb) return false;
-    const std::optional<Reading> utf8 = readingOf(view, false);
-    if (!utf8) return true;
-    if (gb->chinese != utf8->chinese) return gb->chinese;
-    if (!gb->chinese) return false;  // neither reads as Chinese: the bytes are UTF-8 as they stand
-    if (gb->hanzi == 0) return utf8->hanzi == 0;
-    if (utf8->hanzi == 0) {
+std::string_view viewOf(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+// Whether bytes that are valid UTF-8 are GB18030 text instead, given their GB18030 reading (as UTF-8): they
+// are a GB18030 text that reads as Chinese where the UTF-8 reading does not, or whose characters are the
+// more common ones. Where both readings are alike, GB18030 is taken, the encoding the programs write.
+bool readsBetterAsGb18030(const QByteArray& bytes, const QByteArray& gbReading) {
+    const std::optional<QByteArray> utf8AsGb = convert(bytes, "GB18030", "UTF-8");
+    if (!utf8AsGb) return true;
+    const Reading gb = readingOf(viewOf(gbReading), viewOf(bytes));
+    const Reading utf8 = readingOf(viewOf(bytes), viewOf(*utf8AsGb));
+    if (gb.chinese != utf8.chinese) return gb.chinese;
+    if (!gb.chinese) return false;  // neither reads as Chinese: the bytes are UTF-8 as they stand
+    if (gb.hanzi == 0) return utf8.hanzi == 0;
+    if (utf8.hanzi == 0) {
         // Marks of two bytes each are what the Chinese characters the programs write look like in UTF-8;
         // beside a wider mark the ideographs must be common ones.
-        return !utf8->wide || gb->rare == 0;
+        return !utf8.wide || gb.rare == 0;
     }
     // The share of rare characters among the ideographs, then of second-level ones.
     const auto compare = [&](qint64 Reading::*count) {
-        const qint64 inGb = (*gb).*count * utf8->hanzi;
-        const qint64 inUtf8 = (*utf8).*count * gb->hanzi;
+        const qint64 inGb = gb.*count * utf8.hanzi;
+        const qint64 inUtf8 = utf8.*count * gb.hanzi;
         return inGb < inUtf8 ? -1 : inGb > inUtf8 ? 1 : 0;
     };
     if (const int rare = compare(&Reading::rare)) return rare < 0;
@@ -243,7 +188,7 @@ bool readsBetterAsGb18030(const QByteArray& bytes) {
 
 QByteArray encodeWindowsText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    return encodeWindowsTextUtf8(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    return encodeWindowsTextUtf8(viewOf(utf8));
 }
 
 void encodeWindowsTextInto(std::string_view utf8, QByteArray& out) {
@@ -290,11 +235,19 @@ QByteArray encodeWindowsTextUtf8(std::string_view utf8) {
 }
 
 QString decodeText(const QByteArray& bytes) {
+    const std::string_view view = viewOf(bytes);
+    const bool utf8 = QByteArrayView(bytes).isValidUtf8();
+    // Valid UTF-8 is a choice only beside other characters than ASCII (which reads the same either way)
+    // and without a byte order mark (which says UTF-8).
+    const bool choice =
+        utf8 && !view.starts_with("\xEF\xBB\xBF") &&
+        std::any_of(view.begin(), view.end(), [](char b) { return static_cast<unsigned char>(b) >= 0x80; });
+    const std::optional<QByteArray> gb = !utf8 || choice ? convert(bytes, "UTF-8", "GB18030") : std::nullopt;
     QString s;
-    if (QByteArrayView(bytes).isValidUtf8() && !readsBetterAsGb18030(bytes))
+    if (gb && (!utf8 || readsBetterAsGb18030(bytes, *gb)))
+        s = QString::fromUtf8(*gb);
+    else if (utf8)
         s = QString::fromUtf8(bytes);
-    else if (const auto g = convert(bytes, "UTF-8", "GB18030"))
-        s = QString::fromUtf8(*g);
     else
         s = QString::fromLatin1(bytes);
     // CR LF becomes LF in one pass over the text (a replace that moves the rest at every line end

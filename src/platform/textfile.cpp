@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/text_encoding.h"
+
 namespace textfile {
 
 QString reasonOf(int errorNumber) {

@@ -11,8 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text_encoding.h"
-
 namespace textfile {
 
 // Why a file could not be read or written, in Chinese, chosen from the C library's error number.

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/textfile.h"
+#include "platform/text_encoding.h"
 #include "rainwater/segment_file.h"
 
 namespace rainwater {

@@ -20,6 +20,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
+#include "platform/text_encoding.h"
 #include "platform/textfile.h"
 
 // Readable QString values in assertion failures.
