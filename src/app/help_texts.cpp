@@ -179,4 +179,8 @@ QString contactLine() {
     return QStringLiteral("设计依据与更新日志：见主菜单“帮助”");
 }
 
+QString feedbackLine() {
+    return QStringLiteral("帮助：见主菜单“帮助”");
+}
+
 }  // namespace app

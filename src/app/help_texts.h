@@ -26,5 +26,8 @@ QStringList contactPanelLines();
 // The splash window's rights notice and the line under it (where help is found).
 QString rightsNotice();
 QString contactLine();
+// The last line of a calculator's maker card, where a user's questions and remarks are answered: the help
+// menu of the main window.
+QString feedbackLine();
 
 }  // namespace app

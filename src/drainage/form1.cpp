@@ -1,5 +1,6 @@
 #include "drainage/form1.h"
 
+#include "app/help_texts.h"
 #include "app/shell.h"
 #include "drainage/form30.h"
 #include "drainage/outdoor_pipe.h"
@@ -30,6 +31,7 @@ QString withLeadingZero(const QString& text) {
 }  // namespace
 
 Form1::Form1() : ui::Form(QString::fromLatin1(kName), QStringLiteral("排水管道水力计算"), 4440, 3810) {
+    Contact3.setCaption(app::feedbackLine());
     for (ui::Label* caption : {&Label11, &Label10, &Label13, &Label5, &Label6})
         caption->setAutoFillBackground(true);
 

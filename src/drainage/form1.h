@@ -81,7 +81,7 @@ class Form1 : public ui::Form {
     ui::Frame Frame4{client(), "Frame4", 60, 2820, 2520, 930};
     ui::Label Contact1{&Frame4, "Contact1", 120, 150, 2300, 240, QStringLiteral("Kelvora 给排水设计工具")};
     ui::Label Contact2{&Frame4, "Contact2", 120, 390, 2300, 240, QStringLiteral("编写：Kelvora 开发组")};
-    ui::Label Contact3{&Frame4, "Contact3", 120, 630, 2300, 240, QStringLiteral("意见反馈：请联系开发组")};
+    ui::Label Contact3{&Frame4, "Contact3", 120, 630, 2300, 240};
 
     ui::CommandButton Command1{client(), "Command1", 2640, 2880, 1740, 405, QStringLiteral("计  算")};
     ui::CommandButton Command2{client(), "Command2", 2640, 3345, 1740, 405, QStringLiteral("返  回")};

@@ -2,6 +2,7 @@
 
 #include <QStandardItemModel>
 
+#include "app/help_texts.h"
 #include "app/shell.h"
 #include "drainage/indoor_drainage_tables.h"
 #include "drainage/stack_flow.h"
@@ -26,6 +27,7 @@ QString concentratedFlowText(double flow) {
 }  // namespace
 
 form16::form16() : ui::Form(QString::fromLatin1(kName), QStringLiteral("室内排水管道水力计算"), 6300, 4860) {
+    Label10.setCaption(app::feedbackLine());
     Option2.setToolTip(QStringLiteral("双击本项输入数据"));
     for (ui::ComboBox* shown : {&Combo4, &Combo5}) {
         shown->lineEdit()->setReadOnly(true);

@@ -77,7 +77,7 @@ class form16 : public ui::Form {
                      5600,
                      240,
                      QStringLiteral("Kelvora 给排水设计工具  编写：Kelvora 开发组")};
-    ui::Label Label10{&Frame3, "Label10", 120, 390, 5600, 240, QStringLiteral("意见反馈：请联系开发组")};
+    ui::Label Label10{&Frame3, "Label10", 120, 390, 5600, 240};
 
     ui::MenuItem* 计算器;
 

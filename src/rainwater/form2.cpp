@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "app/help_texts.h"
 #include "app/shell.h"
 #include "drainage/drainage_tables.h"
 #include "drainage/form1.h"
@@ -42,6 +43,7 @@ QString pictured(const QString& text, std::string_view picture) {
 }  // namespace
 
 form2::form2() : ui::Form(QString::fromLatin1(kName), QStringLiteral("雨水水力计算"), 4710, 6030) {
+    Label27.setCaption(app::feedbackLine());
     // The design state: simplified mode, roof catchment; no handler runs for it.
     Option3.setValue(true);
     Option1.setValue(true);

@@ -112,7 +112,7 @@ class form2 : public ui::Form {
     ui::Frame Frame7{client(), "Frame7", 0, 5040, 2985, 915};
     ui::Label Label25{&Frame7, "Label25", 90, 150, 2800, 240, QStringLiteral("Kelvora 给排水设计工具")};
     ui::Label Label26{&Frame7, "Label26", 90, 390, 2800, 240, QStringLiteral("编写：Kelvora 开发组")};
-    ui::Label Label27{&Frame7, "Label27", 90, 630, 2800, 240, QStringLiteral("意见反馈：请联系开发组")};
+    ui::Label Label27{&Frame7, "Label27", 90, 630, 2800, 240};
 
     ui::CommandButton Command1{client(), "Command1", 3060, 5130, 825, 825, QStringLiteral("计 算")};
     ui::CommandButton Command3{client(), "Command3", 3960, 5130, 735, 375, QStringLiteral("查  看")};
